@@ -1,0 +1,77 @@
+// The shell's desktop toolbar service (SHAppBarMessage), as the real shell behaves: bars
+// registered in order, each query narrowed by the taskbar and the bars registered before
+// it, one auto-hide bar per edge, notifications posted to the bars, and the work area.
+// Pure: it reaches windows only through its Host.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/winapi.h"
+
+namespace simdesk {
+
+// The system's own toolbar, standing in for the Windows taskbar.
+struct Taskbar {
+    UINT edge = ABE_BOTTOM;
+    int thickness = 30;
+    bool autoHide = false;
+    bool alwaysOnTop = true;
+    HWND window = nullptr;  // its window, made by the desktop (another program's)
+};
+
+class AppBarService {
+public:
+    class Host {
+    public:
+        virtual ~Host() = default;
+        virtual bool isWindow(HWND window) const = 0;
+        // Posts a notification to a bar's window (its callback message).
+        virtual void post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+        // The work area changed: maximized windows are laid out anew.
+        virtual void workAreaChanged() = 0;
+    };
+
+    struct Bar {
+        HWND window = nullptr;
+        UINT callbackMessage = 0;
+        UINT edge = ABE_LEFT;     // the edge of its last query or claim
+        bool claimed = false;     // has made an ABM_SETPOS
+        RECT claim{};             // the granted rectangle
+    };
+
+    AppBarService(Host& host, int screenWidth, int screenHeight);
+
+    // SHAppBarMessage. A wrong cbSize, an unknown message or an unregistered window gets
+    // the shell's answer (0), never a crash.
+    UINT_PTR message(DWORD message, APPBARDATA* data);
+
+    // The taskbar; std::nullopt for none. A change posts ABN_STATECHANGE to every bar, and
+    // ABN_POSCHANGED when the room it takes changes.
+    void setTaskbar(std::optional<Taskbar> taskbar);
+    const std::optional<Taskbar>& taskbar() const { return taskbar_; }
+    RECT taskbarRect() const;  // empty when there is none
+
+    // Full-screen windows of other programs: ABN_FULLSCREENAPP with lParam 1 to every bar
+    // when the first opens, with lParam 0 when the last closes.
+    void fullScreenOpened();
+    void fullScreenClosed();
+
+    // A window that goes loses its registration and its auto-hide place.
+    void windowDestroyed(HWND window);
+
+    RECT workArea() const;  // the screen less the taskbar and every claim
+    const std::vector<Bar>& bars() const { return bars_; }
+    HWND autoHideBar(UINT edge) const;  // 0 when none; an auto-hiding taskbar holds its edge
+
+private:
+    Host& host_;
+    int screenWidth_;
+    int screenHeight_;
+    std::optional<Taskbar> taskbar_;
+    std::vector<Bar> bars_;  // in registration order
+    HWND autoHide_[4] = {};
+    int fullScreenCount_ = 0;
+};
+
+}  // namespace simdesk

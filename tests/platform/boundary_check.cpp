@@ -1,0 +1,124 @@
+// Pins every function of the platform boundary to one exact signature. The same file is
+// compiled against the simulated desktop's declarations and against the real Windows
+// headers (mingw-i686 build), so a declaration of ours that differs from the real API
+// fails to compile on one of the two; linking proves that each function exists.
+#include "platform/winapi.h"
+
+#include <cstdio>
+
+namespace {
+
+// Taking the address into a parameter of the exact pointer type admits no conversion, so a
+// return or parameter type that differs from the real one is a compile error.
+template <class ExactSignature>
+const void* pinned(ExactSignature function) {
+    return reinterpret_cast<const void*>(function);
+}
+
+#define SIGNATURE(ret, name, args) pinned<ret(WINAPI*) args>(&name),
+
+const void* const kBoundaryFunctions[] = {
+    SIGNATURE(BOOL, SetRect, (LPRECT, int, int, int, int))
+    SIGNATURE(BOOL, PtInRect, (const RECT*, POINT))
+    SIGNATURE(ATOM, RegisterClassA, (const WNDCLASSA*))
+    SIGNATURE(BOOL, UnregisterClassA, (LPCSTR, HINSTANCE))
+    SIGNATURE(HMODULE, GetModuleHandleA, (LPCSTR))
+    SIGNATURE(HWND, CreateWindowExA, (DWORD, LPCSTR, LPCSTR, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, LPVOID))
+    SIGNATURE(BOOL, DestroyWindow, (HWND))
+    SIGNATURE(LRESULT, DefWindowProcA, (HWND, UINT, WPARAM, LPARAM))
+    SIGNATURE(LRESULT, CallWindowProcA, (WNDPROC, HWND, UINT, WPARAM, LPARAM))
+    SIGNATURE(LONG_PTR, GetWindowLongPtrA, (HWND, int))
+    SIGNATURE(LONG_PTR, SetWindowLongPtrA, (HWND, int, LONG_PTR))
+    SIGNATURE(BOOL, ShowWindow, (HWND, int))
+    SIGNATURE(BOOL, MoveWindow, (HWND, int, int, int, int, BOOL))
+    SIGNATURE(BOOL, SetWindowPos, (HWND, HWND, int, int, int, int, UINT))
+    SIGNATURE(BOOL, GetWindowRect, (HWND, LPRECT))
+    SIGNATURE(BOOL, GetClientRect, (HWND, LPRECT))
+    SIGNATURE(BOOL, AdjustWindowRectEx, (LPRECT, DWORD, BOOL, DWORD))
+    SIGNATURE(BOOL, ClientToScreen, (HWND, LPPOINT))
+    SIGNATURE(BOOL, ScreenToClient, (HWND, LPPOINT))
+    SIGNATURE(BOOL, IsWindow, (HWND))
+    SIGNATURE(BOOL, IsWindowVisible, (HWND))
+    SIGNATURE(BOOL, IsWindowEnabled, (HWND))
+    SIGNATURE(BOOL, EnableWindow, (HWND, BOOL))
+    SIGNATURE(HWND, GetParent, (HWND))
+    SIGNATURE(HWND, GetWindow, (HWND, UINT))
+    SIGNATURE(HWND, GetDesktopWindow, (void))
+    SIGNATURE(BOOL, SetWindowTextA, (HWND, LPCSTR))
+    SIGNATURE(int, GetWindowTextA, (HWND, LPSTR, int))
+    SIGNATURE(int, GetWindowTextLengthA, (HWND))
+    SIGNATURE(LRESULT, SendMessageA, (HWND, UINT, WPARAM, LPARAM))
+    SIGNATURE(BOOL, PostMessageA, (HWND, UINT, WPARAM, LPARAM))
+    SIGNATURE(BOOL, GetMessageA, (LPMSG, HWND, UINT, UINT))
+    SIGNATURE(BOOL, PeekMessageA, (LPMSG, HWND, UINT, UINT, UINT))
+    SIGNATURE(BOOL, TranslateMessage, (const MSG*))
+    SIGNATURE(LRESULT, DispatchMessageA, (const MSG*))
+    SIGNATURE(VOID, PostQuitMessage, (int))
+    SIGNATURE(UINT_PTR, SetTimer, (HWND, UINT_PTR, UINT, TIMERPROC))
+    SIGNATURE(BOOL, KillTimer, (HWND, UINT_PTR))
+    SIGNATURE(BOOL, GetCursorPos, (LPPOINT))
+    SIGNATURE(HWND, SetCapture, (HWND))
+    SIGNATURE(BOOL, ReleaseCapture, (void))
+    SIGNATURE(HWND, GetCapture, (void))
+    SIGNATURE(SHORT, GetKeyState, (int))
+    SIGNATURE(HWND, GetActiveWindow, (void))
+    SIGNATURE(HWND, SetActiveWindow, (HWND))
+    SIGNATURE(HWND, GetForegroundWindow, (void))
+    SIGNATURE(BOOL, SetForegroundWindow, (HWND))
+    SIGNATURE(HWND, GetFocus, (void))
+    SIGNATURE(HWND, SetFocus, (HWND))
+    SIGNATURE(int, GetSystemMetrics, (int))
+    SIGNATURE(BOOL, SystemParametersInfoA, (UINT, UINT, PVOID, UINT))
+    SIGNATURE(DWORD, GetSysColor, (int))
+    SIGNATURE(HBRUSH, GetSysColorBrush, (int))
+    SIGNATURE(HDC, BeginPaint, (HWND, LPPAINTSTRUCT))
+    SIGNATURE(BOOL, EndPaint, (HWND, const PAINTSTRUCT*))
+    SIGNATURE(HDC, GetDC, (HWND))
+    SIGNATURE(int, ReleaseDC, (HWND, HDC))
+    SIGNATURE(BOOL, InvalidateRect, (HWND, const RECT*, BOOL))
+    SIGNATURE(BOOL, UpdateWindow, (HWND))
+    SIGNATURE(HPEN, CreatePen, (int, int, COLORREF))
+    SIGNATURE(HBRUSH, CreateSolidBrush, (COLORREF))
+    SIGNATURE(HGDIOBJ, GetStockObject, (int))
+    SIGNATURE(HGDIOBJ, SelectObject, (HDC, HGDIOBJ))
+    SIGNATURE(BOOL, DeleteObject, (HGDIOBJ))
+    SIGNATURE(BOOL, MoveToEx, (HDC, int, int, LPPOINT))
+    SIGNATURE(BOOL, LineTo, (HDC, int, int))
+    SIGNATURE(int, FillRect, (HDC, const RECT*, HBRUSH))
+    SIGNATURE(BOOL, Rectangle, (HDC, int, int, int, int))
+    SIGNATURE(COLORREF, SetTextColor, (HDC, COLORREF))
+    SIGNATURE(int, SetBkMode, (HDC, int))
+    SIGNATURE(COLORREF, SetBkColor, (HDC, COLORREF))
+    SIGNATURE(BOOL, TextOutA, (HDC, int, int, LPCSTR, int))
+    SIGNATURE(int, DrawTextA, (HDC, LPCSTR, int, LPRECT, UINT))
+    SIGNATURE(HFONT, CreateFontIndirectA, (const LOGFONTA*))
+    SIGNATURE(BOOL, GetTextMetricsA, (HDC, LPTEXTMETRICA))
+    SIGNATURE(BOOL, GetTextExtentPoint32A, (HDC, LPCSTR, int, LPSIZE))
+    SIGNATURE(int, GetDeviceCaps, (HDC, int))
+    SIGNATURE(HMENU, CreatePopupMenu, (void))
+    SIGNATURE(BOOL, AppendMenuA, (HMENU, UINT, UINT_PTR, LPCSTR))
+    SIGNATURE(BOOL, TrackPopupMenu, (HMENU, UINT, int, int, int, HWND, const RECT*))
+    SIGNATURE(BOOL, DestroyMenu, (HMENU))
+    SIGNATURE(UINT_PTR, SHAppBarMessage, (DWORD, PAPPBARDATA))
+    SIGNATURE(HINSTANCE, ShellExecuteA, (HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT))};
+
+#undef SIGNATURE
+
+static_assert(sizeof(void*) != 4 || sizeof(APPBARDATA) == 36, "APPBARDATA is 36 bytes on 32-bit Windows");
+static_assert(sizeof(RECT) == 16 && sizeof(POINT) == 8, "RECT and POINT hold 32-bit LONGs");
+static_assert(ABM_WINDOWPOSCHANGED == 9 && ABN_FULLSCREENAPP == 2 && ABS_ALWAYSONTOP == 2);
+static_assert(WM_USER + 10 == 1034 && WM_WINDOWPOSCHANGED == 0x47 && WM_SHOWWINDOW == 0x18);
+static_assert((SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE) == 19);
+
+}  // namespace
+
+int main() {
+    int missing = 0;
+    for (const void* function : kBoundaryFunctions) {
+        if (function == nullptr) ++missing;
+    }
+    std::printf("%u boundary functions, %d missing\n",
+                static_cast<unsigned>(sizeof kBoundaryFunctions / sizeof kBoundaryFunctions[0]),
+                missing);
+    return missing == 0 ? 0 : 1;
+}
