@@ -1,0 +1,182 @@
+// The simulated desktop's control surface, for tests and hosts only: code above the platform
+// boundary never includes it. A Desktop is one screen with its window manager, virtual clock,
+// pointer and keyboard, the shell's desktop toolbar service and a taskbar, and other
+// programs' windows; the boundary's functions act on the current Desktop.
+//
+// Manner: namespace simdesk; types in PascalCase, functions and members in camelCase; Win32
+// names only where the boundary's own types are meant. Coordinates are screen pixels, times
+// virtual milliseconds since the desktop was made.
+//
+// Where this desktop differs from Windows on purpose:
+// - TrackPopupMenu does not run a modal loop: it opens the menu window and returns at once;
+//   a click on an item posts WM_COMMAND to the owner window, a click elsewhere closes it.
+// - Time only moves when the driver, a test or GetMessageA with nothing to do moves it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/winapi.h"
+#include "simdesk/AppBarService.h"
+#include "simdesk/Raster.h"
+
+namespace simdesk {
+
+struct DesktopConfig {
+    int width = 1024;
+    int height = 768;
+    std::optional<Taskbar> taskbar;  // none by default
+};
+
+enum class MouseButton { left, right, middle };
+
+// Windows of other programs, for activation, layout beside the bars and full-screen notices.
+enum class OtherWindowKind {
+    ordinary,    // at the given rectangle
+    maximized,   // fills the work area, and follows it when bars change their claims
+    fullScreen,  // covers the whole screen; the bars get ABN_FULLSCREENAPP
+};
+
+struct WindowInfo {
+    HWND handle = nullptr;
+    std::string className;
+    std::string text;  // the window text (caption)
+    RECT rect{};       // screen rectangle, frame included
+    RECT clientRect{};  // screen rectangle of the client area
+    bool visible = false;
+    bool enabled = true;
+    bool topmost = false;
+    bool otherProgram = false;  // belongs to another program (taskbar, shell, other windows)
+    HWND owner = nullptr;
+    HWND parent = nullptr;
+};
+
+// One entry of the desktop's log: a call of the shell or a change of a window's place or
+// stacking, with its arguments, at the virtual time it happened.
+struct ShellCall {
+    DWORD message = 0;       // ABM_*
+    APPBARDATA before{};     // the record as passed
+    APPBARDATA after{};      // the record as the shell left it
+    UINT_PTR result = 0;
+};
+
+struct WindowChange {
+    HWND window = nullptr;
+    RECT before{};
+    RECT after{};
+    bool restacked = false;
+    HWND insertAfter = nullptr;  // HWND_TOPMOST, HWND_BOTTOM, ... when restacked
+};
+
+struct TraceEntry {
+    enum class Kind { shellCall, windowChange, shellExecute };
+    Kind kind = Kind::shellCall;
+    uint64_t time = 0;
+    ShellCall shell;
+    WindowChange change;
+    std::string executed;  // the file ShellExecuteA was asked to open
+    std::string text() const;  // one line, for traces
+};
+
+// What GetMessageA asks for when nothing is queued: input scripts and interactive hosts.
+class Driver {
+public:
+    virtual ~Driver() = default;
+    // Produce the next input or move the clock (through the Desktop). Input made here is only
+    // posted; the waiting GetMessageA dispatches it. Return false when there is nothing more:
+    // GetMessageA then advances the clock to the next due timer, and with no timer either it
+    // stops with an error saying that nothing can ever wake the program.
+    virtual bool feed(class Desktop& desktop) = 0;
+};
+
+class Desktop {
+public:
+    explicit Desktop(DesktopConfig config = {});  // becomes the current desktop
+    ~Desktop();                                   // destroys what is left; no longer current
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // The desktop that the boundary acts on. A program that calls the boundary with none gets
+    // a default one (1024 by 768, no taskbar) that lives until the process ends.
+    static Desktop& current();
+    static Desktop* currentOrNull();
+
+    // ---- Screen and shell ----
+    int width() const;
+    int height() const;
+    void setTaskbar(std::optional<Taskbar> taskbar);  // notifies the bars as the shell does
+    RECT workArea() const;
+    const AppBarService& shell() const;
+    const std::vector<std::string>& shellExecuted() const;  // files passed to ShellExecuteA
+
+    // ---- Clock and driver ----
+    uint64_t now() const;
+    // Moves the clock by `ms`, firing each due timer at its time, in due order, and
+    // dispatching what is posted in between.
+    void advance(uint64_t ms);
+    // Dispatches everything posted, without moving the clock. Stops at WM_QUIT, which stays
+    // queued for the message loop.
+    void runUntilIdle();
+    void setDriver(Driver* driver);  // not owned; nullptr for none
+    bool quitPosted() const;
+
+    // ---- Input ----
+    // Each posts its messages as Windows does (hit-testing by z-order, the capture window
+    // taking every mouse message, activation on a click); called from a test they are then
+    // dispatched at once, called from a driver they wait for the message loop.
+    void movePointer(int x, int y);
+    void movePointer(int x, int y, uint64_t overMs);  // in small steps, the clock moving along
+    POINT pointer() const;
+    void press(MouseButton button);
+    void release(MouseButton button);
+    void click(int x, int y, MouseButton button = MouseButton::left);
+    void key(UINT virtualKey);     // down and up, to the focus
+    void type(std::string_view text);  // WM_CHAR for each character, to the focus
+
+    // ---- Other programs ----
+    HWND openOtherWindow(std::string_view title, RECT rect,
+                         OtherWindowKind kind = OtherWindowKind::ordinary);
+    void activateOtherWindow(HWND window);  // our windows lose activation
+    void closeOtherWindow(HWND window);
+    HWND shellWindow() const;  // the bare desktop; a click on it activates it
+
+    // ---- Inspection ----
+    std::vector<WindowInfo> topLevelWindows() const;  // in z-order, topmost first
+    std::optional<WindowInfo> info(HWND window) const;
+    std::vector<HWND> children(HWND window) const;
+    HWND activeWindow() const;  // any program's
+    HWND capture() const;
+    HWND focus() const;
+    // The windows that have a taskbar button: visible, unowned top-level windows of this
+    // program without WS_EX_TOOLWINDOW.
+    std::vector<HWND> taskbarButtons() const;
+    // The texts drawn into a window (by TextOutA and DrawTextA) since it was last erased.
+    std::vector<std::string> textsDrawn(HWND window) const;
+
+    const std::vector<TraceEntry>& trace() const;
+    void clearTrace();
+    // Called for each entry as it is logged (for live traces).
+    void onTrace(std::function<void(const TraceEntry&)> listener);
+
+    // ---- Pictures ----
+    // The screen as the user sees it: windows bottom to top, frames and captions, client
+    // areas from their framebuffers, children on their parents, the taskbar.
+    Surface renderScreen() const;
+    Pixel screenPixel(int x, int y) const;
+    void screenshot(const std::string& path) const;  // PNG
+    const Surface& clientSurface(HWND window) const;  // a window's own framebuffer
+
+    struct State;  // the window manager's state, shared by the desktop's own sources
+
+    State& state() { return *state_; }
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace simdesk
