@@ -21,9 +21,9 @@ struct Taskbar {
 };
 
 class AppBarService {
-public:
+  public:
     class Host {
-    public:
+      public:
         virtual ~Host() = default;
         virtual bool isWindow(HWND window) const = 0;
         // Posts a notification to a bar's window (its callback message).
@@ -35,9 +35,10 @@ public:
     struct Bar {
         HWND window = nullptr;
         UINT callbackMessage = 0;
-        UINT edge = ABE_LEFT;     // the edge of its last query or claim
-        bool claimed = false;     // has made an ABM_SETPOS
-        RECT claim{};             // the granted rectangle
+        UINT edge = ABE_LEFT;       // the edge of its last query or claim
+        bool claimed = false;       // has made an ABM_SETPOS
+        RECT claim{};               // the granted rectangle
+        UINT claimEdge = ABE_LEFT;  // the edge it was claimed on, on which it cuts the others
     };
 
     AppBarService(Host& host, int screenWidth, int screenHeight);
@@ -64,7 +65,23 @@ public:
     const std::vector<Bar>& bars() const { return bars_; }
     HWND autoHideBar(UINT edge) const;  // 0 when none; an auto-hiding taskbar holds its edge
 
-private:
+  private:
+    UINT_PTR registerBar(const APPBARDATA& data);
+    UINT_PTR removeBar(const APPBARDATA& data);
+    UINT_PTR queryPos(APPBARDATA& data);
+    UINT_PTR setPos(APPBARDATA& data);
+    UINT_PTR getTaskbarPos(APPBARDATA& data) const;
+    UINT_PTR setAutoHideBar(const APPBARDATA& data);
+
+    bool taskbarHoldsAutoHide(UINT edge) const;
+    UINT taskbarState() const;  // ABM_GETSTATE's answer
+    RECT taskbarRoom() const;   // what the taskbar takes from the others; empty when hiding
+    RECT narrowed(const Bar& bar, RECT proposal) const;
+    Bar* findBar(HWND window);
+    void forgetBar(HWND window);  // a registered bar goes
+    void postToBars(UINT code, LPARAM lParam, HWND except);
+    void reportWorkArea(const RECT& before);
+
     Host& host_;
     int screenWidth_;
     int screenHeight_;

@@ -1,0 +1,282 @@
+// The shell's desktop toolbar service: one switch over the ABM_ messages, the bars' claims and
+// the notices the shell posts to them. Windows are reached only through the Host.
+//
+// What this service does not do, unlike the shell:
+// - It never moves, shows, hides or restacks a bar's window: ABM_ACTIVATE and
+//   ABM_WINDOWPOSCHANGED are answered and change nothing (the shell raises auto-hide bars).
+// - It does not send ABN_WINDOWARRANGE, and the taskbar does not hide while a full-screen
+//   window is open.
+// - One monitor only; ABM_SETSTATE and the *EX messages are unknown messages (answer 0).
+// - It does not look for bars whose window has gone by itself: the desktop calls
+//   windowDestroyed.
+// - A cut that would turn a rectangle inside out leaves it empty on that side instead.
+#include "simdesk/AppBarService.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace simdesk {
+namespace {
+
+bool validEdge(UINT edge) {
+    return edge <= ABE_BOTTOM;
+}
+
+bool sameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// A non-empty overlap, as IntersectRect reports it.
+bool intersects(const RECT& a, const RECT& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+// A bar that stands in `room` takes it away on its own edge: a left bar moves the room's left
+// to the bar's right, a bottom bar the room's bottom to the bar's top, and so on.
+void cutOnEdge(RECT& room, UINT edge, const RECT& bar) {
+    if (!intersects(room, bar)) return;
+    switch (edge) {
+        case ABE_LEFT:
+            room.left = std::min(bar.right, room.right);
+            break;
+        case ABE_TOP:
+            room.top = std::min(bar.bottom, room.bottom);
+            break;
+        case ABE_RIGHT:
+            room.right = std::max(bar.left, room.left);
+            break;
+        case ABE_BOTTOM:
+            room.bottom = std::max(bar.top, room.top);
+            break;
+    }
+}
+
+UINT_PTR fromHandle(HWND window) {
+    return reinterpret_cast<UINT_PTR>(window);
+}
+
+}  // namespace
+
+AppBarService::AppBarService(Host& host, int screenWidth, int screenHeight)
+    : host_(host), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+
+UINT_PTR AppBarService::message(DWORD message, APPBARDATA* data) {
+    if (data == nullptr || data->cbSize != sizeof(APPBARDATA)) return 0;
+    switch (message) {
+        case ABM_NEW:
+            return registerBar(*data);
+        case ABM_REMOVE:
+            return removeBar(*data);
+        case ABM_QUERYPOS:
+            return queryPos(*data);
+        case ABM_SETPOS:
+            return setPos(*data);
+        case ABM_GETSTATE:
+            return taskbarState();
+        case ABM_GETTASKBARPOS:
+            return getTaskbarPos(*data);
+        case ABM_ACTIVATE:
+        case ABM_WINDOWPOSCHANGED:
+            // Answered for a registered bar; see the top of the file for what is not done.
+            return findBar(data->hWnd) != nullptr ? TRUE : FALSE;
+        case ABM_GETAUTOHIDEBAR:
+            return validEdge(data->uEdge) ? fromHandle(autoHideBar(data->uEdge)) : 0;
+        case ABM_SETAUTOHIDEBAR:
+            return setAutoHideBar(*data);
+        default:
+            return 0;
+    }
+}
+
+// ---- The messages ----
+
+UINT_PTR AppBarService::registerBar(const APPBARDATA& data) {
+    if (!host_.isWindow(data.hWnd) || findBar(data.hWnd) != nullptr) return FALSE;
+    Bar bar;
+    bar.window = data.hWnd;
+    bar.callbackMessage = data.uCallbackMessage;
+    bars_.push_back(bar);
+    return TRUE;
+}
+
+UINT_PTR AppBarService::removeBar(const APPBARDATA& data) {
+    if (findBar(data.hWnd) == nullptr) return FALSE;
+    forgetBar(data.hWnd);
+    return TRUE;
+}
+
+UINT_PTR AppBarService::queryPos(APPBARDATA& data) {
+    Bar* bar = findBar(data.hWnd);
+    if (bar == nullptr || !validEdge(data.uEdge)) return 0;
+    bar->edge = data.uEdge;
+    data.rc = narrowed(*bar, data.rc);
+    return TRUE;
+}
+
+UINT_PTR AppBarService::setPos(APPBARDATA& data) {
+    Bar* bar = findBar(data.hWnd);
+    if (bar == nullptr || !validEdge(data.uEdge)) return 0;
+    const RECT workBefore = workArea();
+    const RECT granted = narrowed(*bar, data.rc);
+    const bool changed =
+        !bar->claimed || bar->claimEdge != data.uEdge || !sameRect(bar->claim, granted);
+    bar->edge = data.uEdge;
+    bar->claimEdge = data.uEdge;
+    bar->claimed = true;
+    bar->claim = granted;
+    data.rc = granted;
+    // Only a change is announced: a bar that re-claims the same strip on ABN_POSCHANGED must
+    // not set the others off again, or the bars would never settle.
+    if (changed) postToBars(ABN_POSCHANGED, 0, data.hWnd);
+    reportWorkArea(workBefore);
+    return TRUE;
+}
+
+UINT_PTR AppBarService::getTaskbarPos(APPBARDATA& data) const {
+    if (!taskbar_) return FALSE;
+    data.rc = taskbarRect();
+    data.uEdge = taskbar_->edge;
+    return TRUE;
+}
+
+UINT_PTR AppBarService::setAutoHideBar(const APPBARDATA& data) {
+    if (!validEdge(data.uEdge) || !host_.isWindow(data.hWnd)) return FALSE;
+    HWND& holder = autoHide_[data.uEdge];
+    if (data.lParam != 0) {
+        if (taskbarHoldsAutoHide(data.uEdge)) return FALSE;
+        if (holder != nullptr && holder != data.hWnd) return FALSE;
+        holder = data.hWnd;
+        return TRUE;
+    }
+    if (holder != data.hWnd) return FALSE;  // only the holder gives the edge up
+    holder = nullptr;
+    return TRUE;
+}
+
+// ---- Driven by the desktop ----
+
+void AppBarService::setTaskbar(std::optional<Taskbar> taskbar) {
+    if (taskbar && (!validEdge(taskbar->edge) || taskbar->thickness < 0)) {
+        throw std::invalid_argument("simdesk: a taskbar needs an edge 0 to 3 and a thickness >= 0");
+    }
+    const UINT stateBefore = taskbarState();
+    const RECT roomBefore = taskbarRoom();
+    const RECT workBefore = workArea();
+    taskbar_ = std::move(taskbar);
+    if (taskbarState() != stateBefore) postToBars(ABN_STATECHANGE, 0, nullptr);
+    if (!sameRect(taskbarRoom(), roomBefore)) postToBars(ABN_POSCHANGED, 0, nullptr);
+    reportWorkArea(workBefore);
+}
+
+RECT AppBarService::taskbarRect() const {
+    RECT rect{};
+    if (!taskbar_) return rect;
+    const int thickness = taskbar_->thickness;
+    switch (taskbar_->edge) {
+        case ABE_LEFT:
+            rect = {0, 0, thickness, screenHeight_};
+            break;
+        case ABE_TOP:
+            rect = {0, 0, screenWidth_, thickness};
+            break;
+        case ABE_RIGHT:
+            rect = {screenWidth_ - thickness, 0, screenWidth_, screenHeight_};
+            break;
+        default:
+            rect = {0, screenHeight_ - thickness, screenWidth_, screenHeight_};
+            break;
+    }
+    return rect;
+}
+
+void AppBarService::fullScreenOpened() {
+    if (++fullScreenCount_ == 1) postToBars(ABN_FULLSCREENAPP, 1, nullptr);
+}
+
+void AppBarService::fullScreenClosed() {
+    if (fullScreenCount_ == 0) {
+        throw std::logic_error("simdesk: a full-screen window closed that never opened");
+    }
+    if (--fullScreenCount_ == 0) postToBars(ABN_FULLSCREENAPP, 0, nullptr);
+}
+
+void AppBarService::windowDestroyed(HWND window) {
+    for (HWND& holder : autoHide_) {
+        if (holder == window) holder = nullptr;
+    }
+    if (findBar(window) != nullptr) forgetBar(window);
+}
+
+// ---- Rooms and claims ----
+
+RECT AppBarService::workArea() const {
+    RECT area{0, 0, screenWidth_, screenHeight_};
+    if (taskbar_) cutOnEdge(area, taskbar_->edge, taskbarRoom());
+    for (const Bar& bar : bars_) {
+        if (bar.claimed) cutOnEdge(area, bar.claimEdge, bar.claim);
+    }
+    return area;
+}
+
+HWND AppBarService::autoHideBar(UINT edge) const {
+    if (!validEdge(edge)) return nullptr;
+    if (taskbarHoldsAutoHide(edge)) return taskbar_->window;
+    return autoHide_[edge];
+}
+
+bool AppBarService::taskbarHoldsAutoHide(UINT edge) const {
+    return taskbar_ && taskbar_->autoHide && taskbar_->edge == edge;
+}
+
+UINT AppBarService::taskbarState() const {
+    if (!taskbar_) return 0;
+    return (taskbar_->autoHide ? ABS_AUTOHIDE : 0u) |
+           (taskbar_->alwaysOnTop ? ABS_ALWAYSONTOP : 0u);
+}
+
+RECT AppBarService::taskbarRoom() const {
+    if (!taskbar_ || taskbar_->autoHide) return RECT{};
+    return taskbarRect();
+}
+
+// The taskbar and the claims of the bars registered before `bar` cut the proposal; bars
+// registered later never cut an earlier one, which is what lets the first bar of an edge keep
+// the screen's outer side.
+RECT AppBarService::narrowed(const Bar& bar, RECT proposal) const {
+    if (taskbar_) cutOnEdge(proposal, taskbar_->edge, taskbarRoom());
+    for (const Bar& earlier : bars_) {
+        if (&earlier == &bar) break;
+        if (earlier.claimed) cutOnEdge(proposal, earlier.claimEdge, earlier.claim);
+    }
+    return proposal;
+}
+
+AppBarService::Bar* AppBarService::findBar(HWND window) {
+    if (window == nullptr) return nullptr;
+    auto found = std::find_if(bars_.begin(), bars_.end(),
+                              [window](const Bar& bar) { return bar.window == window; });
+    return found == bars_.end() ? nullptr : &*found;
+}
+
+void AppBarService::forgetBar(HWND window) {
+    const RECT workBefore = workArea();
+    auto found = std::find_if(bars_.begin(), bars_.end(),
+                              [window](const Bar& bar) { return bar.window == window; });
+    const bool hadClaim = found->claimed;
+    bars_.erase(found);
+    if (hadClaim) postToBars(ABN_POSCHANGED, 0, window);
+    reportWorkArea(workBefore);
+}
+
+void AppBarService::postToBars(UINT code, LPARAM lParam, HWND except) {
+    for (const Bar& bar : bars_) {
+        if (bar.window != except) host_.post(bar.window, bar.callbackMessage, code, lParam);
+    }
+}
+
+void AppBarService::reportWorkArea(const RECT& before) {
+    if (!sameRect(workArea(), before)) host_.workAreaChanged();
+}
+
+}  // namespace simdesk
