@@ -1,0 +1,86 @@
+// The application object and the screen. The program-wide `Application` and `Screen` point
+// to the one TApplication in existence and the TScreen it owns; the main block makes the
+// application object itself (it is not made behind the program's back, so that every test
+// can start from a fresh one):
+//
+//     TApplication application(nullptr);   // Application = &application
+//     Application->Initialize();
+//     Application->CreateForm(Form1);
+//     Application->Run();
+//
+// The application has a window of its own, which carries the program's taskbar button; the
+// forms' windows are owned by it and so have none.
+#pragma once
+
+#include <string>
+
+#include "forms/Forms.h"
+
+class TScreen : public TComponent {
+  public:
+    explicit TScreen(TComponent* AOwner);
+    static const TClassInfo& ClassInfo();
+
+    int Width() const;   // SM_CXSCREEN, read afresh
+    int Height() const;  // SM_CYSCREEN
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    RECT WorkAreaRect() const;
+
+  private:
+    int FPixelsPerInch = 96;
+};
+
+class TApplication : public TComponent {
+  public:
+    // Becomes `Application` (and makes `Screen`); only one may exist at a time
+    // (std::logic_error otherwise).
+    explicit TApplication(TComponent* AOwner = nullptr);
+    // Destroys the forms (the last created first), then its window; `Application` and
+    // `Screen` are null afterwards.
+    ~TApplication() override;
+
+    static const TClassInfo& ClassInfo();
+
+    void Initialize() {}
+    // Creates a form of class T from its stored design, owned by the application, and sets
+    // `Reference` to it. The first form created becomes MainForm, and its window is made at
+    // once. A design error leaves `Reference` null and nothing in the application's list.
+    template <class T>
+    void CreateForm(T*& Reference);
+    // Shows the main form and runs the message loop until the application is terminated
+    // (closing the main form terminates it).
+    void Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // Dispatches what is waiting in the message queue and returns.
+    void ProcessMessages();
+
+    HWND Handle() const { return FHandle; }
+    TForm* MainForm() const { return FMainForm; }
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& Value);
+    bool ShowMainForm() const { return FShowMainForm; }
+    void SetShowMainForm(bool Value) { FShowMainForm = Value; }
+
+  private:
+    void WndProc(TMessage& Message);
+    bool HandleMessage();  // one message; false on WM_QUIT
+    void FormCreated(TForm* Form);
+
+    HWND FHandle = nullptr;
+    TForm* FMainForm = nullptr;
+    std::string FTitle;
+    bool FTerminated = false;
+    bool FShowMainForm = true;
+};
+
+extern TApplication* Application;
+extern TScreen* Screen;
+
+template <class T>
+void TApplication::CreateForm(T*& Reference) {
+    Reference = nullptr;
+    T* form = CreateDesignedForm<T>(this);
+    Reference = form;
+    FormCreated(form);
+}

@@ -1,0 +1,68 @@
+// TPersistent and TComponent: objects with an owner that destroys them, a name, and a state
+// (loading from a stored design, living in a designer, being destroyed).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/Classes.h"
+
+class TPersistent : public TObject {};
+
+class TClassInfo;
+
+enum TComponentStateItem { csLoading, csDesigning, csDestroying };
+using TComponentState = TSet<TComponentStateItem>;
+
+class TComponent : public TPersistent {
+  public:
+    // Enters the owner's list of components (at its end) when there is an owner, and takes
+    // over the owner's design mode.
+    explicit TComponent(TComponent* AOwner);
+    // Destroys the owned components, the last created first, each taken out of this list
+    // (its Owner() then reads nullptr) before it is destroyed; then leaves the owner's list.
+    ~TComponent() override;
+
+    static const TClassInfo& ClassInfo();
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int Index) const;  // std::out_of_range outside 0..count-1
+    int ComponentIndex() const;               // place in the owner's list, -1 without owner
+    TComponent* FindComponent(std::string_view AName) const;  // case-insensitive, as names are
+
+    const std::string& Name() const { return FName; }
+    // A name is empty or an identifier, unique (case-insensitively) among the owner's
+    // components; anything else throws std::invalid_argument.
+    void SetName(const std::string& Value);
+
+    TComponentState ComponentState() const { return FComponentState; }
+    // Design mode, for form designers and tests: passes down to the owned components, and
+    // components inserted later take it over.
+    void SetDesigning(bool Value);
+
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+    void DestroyComponents();
+
+    // Called on every component of a stored design once the whole design has been read and
+    // its references resolved; clears csLoading.
+    virtual void Loaded();
+    // A stored design nests this component inside `AParent`: controls take it as their
+    // parent, menu items join their menu. Returns false when this kind of nesting makes no
+    // sense (the reader reports it).
+    virtual bool SetParentComponent(TComponent* AParent);
+
+  protected:
+    void Destroying();  // sets csDestroying; events are no longer raised
+
+  private:
+    friend class TDesignReader;
+    void SetLoadingState(bool Value);
+
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    std::string FName;
+    TComponentState FComponentState;
+};

@@ -1,0 +1,105 @@
+// TForm: a top-level window built from its stored design, owned by the application's window
+// (so it has no taskbar button of its own), with a frame chosen by BorderStyle and a canvas.
+#pragma once
+
+#include <memory>
+
+#include "forms/Controls.h"
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum TBorderIconItem { biSystemMenu, biMinimize, biMaximize };
+using TBorderIcons = TSet<TBorderIconItem>;
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TPosition { poDesigned, poScreenCenter, poDesktopCenter, poMainFormCenter };
+
+class TForm : public TWinControl {
+  public:
+    // An empty form; forms with a stored design are made with CreateDesignedForm<T> (or the
+    // application's CreateForm), which reads the design once the class is complete.
+    explicit TForm(TComponent* AOwner);
+    // Destroys the form's window before anything else, then its controls and components.
+    ~TForm() override;
+
+    static const TClassInfo& ClassInfo();
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons Value);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+
+    // Scaling of a stored design to the screen: a design made at PixelsPerInch with fonts of
+    // TextHeight pixels is scaled when it is loaded, if Scaled: the font by the screen's
+    // pixels per inch over PixelsPerInch, places and sizes by the resulting text height over
+    // TextHeight.
+    bool Scaled() const { return FScaled; }
+    void SetScaled(bool Value) { FScaled = Value; }
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int Value) { FTextHeight = Value; }
+
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int Value);
+    void SetClientHeight(int Value);
+
+    const TNotifyEvent& OnShow() const { return FOnShow; }
+    void SetOnShow(TNotifyEvent Value) { FOnShow = Value; }
+    // Raised to paint the client area; others may call it directly, with a null sender.
+    const TNotifyEvent& OnPaint() const { return FOnPaint; }
+    void SetOnPaint(TNotifyEvent Value) { FOnPaint = Value; }
+
+    TCanvas* Canvas();
+
+    void Show();   // visible and brought to the front
+    void Close();  // the main form's close ends the application; any other form hides
+    void BringToFront();
+
+    void Loaded() override;
+
+  protected:
+    void CreateParams(TCreateParams& Params) override;
+    void HandleCreated() override;
+    void WndProc(TMessage& Message) override;
+    void PaintWindow(HDC DC) override;
+    void VisibleChanged() override;
+    void ColorChanged() override;
+
+  private:
+    friend class TDesignReader;
+    void ScaleToScreen();
+    void ApplyPosition();
+    SIZE FrameSize() const;  // outer size minus client size
+
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+    TFormStyle FFormStyle = fsNormal;
+    TPosition FPosition = poDesigned;
+    bool FScaled = true;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 0;
+    int FLoadedClientWidth = -1;  // asked for while loading, applied once the frame is known
+    int FLoadedClientHeight = -1;
+    bool FPositionApplied = false;
+    TNotifyEvent FOnShow;
+    TNotifyEvent FOnPaint;
+    std::unique_ptr<TCanvas> FCanvas;
+};
+
+// Reads the stored design that class T names (see Registry.h) into a new form of that class.
+// A design error destroys the half-made form and rethrows (EDesignError).
+template <class T>
+T* CreateDesignedForm(TComponent* AOwner);
+
+#include "forms/DesignReader.h"
+
+template <class T>
+T* CreateDesignedForm(TComponent* AOwner) {
+    auto form = std::make_unique<T>(AOwner);
+    ReadStoredDesign(*form, T::ClassInfo());
+    return form.release();
+}

@@ -1,0 +1,33 @@
+// Window messages as records, and window procedures bound to methods of objects.
+// MakeObjectInstance hands out one of a fixed pool of ready-made window procedures (no
+// executable memory is written), each of which calls the method bound to its slot.
+#pragma once
+
+#include "forms/Classes.h"
+#include "platform/winapi.h"
+
+struct TMessage {
+    UINT Msg;
+    WPARAM WParam;
+    LPARAM LParam;
+    LRESULT Result;
+};
+
+using TWndMethod = TEvent<TMessage&>;
+
+// The number of window procedures that can be in use at once.
+inline constexpr int ObjectInstanceCount = 256;
+
+// A window procedure that fills a TMessage (Result 0), calls `method` with it and returns its
+// Result. Throws std::runtime_error when all instances are in use, or for an unassigned method.
+WNDPROC MakeObjectInstance(TWndMethod method);
+// Gives the instance back; nullptr is ignored. Messages that still reach a given-back
+// instance go to DefWindowProcA.
+void FreeObjectInstance(WNDPROC instance);
+// How many instances are in use (for leak checks).
+int ObjectInstancesInUse();
+
+// A hidden top-level window whose messages go to `method`, as AllocateHWnd makes for
+// components that need a window of their own (timers, menus, the application).
+HWND AllocateHWnd(TWndMethod method);
+void DeallocateHWnd(HWND window);
