@@ -447,6 +447,8 @@ typedef struct _AppBarData {
 #define SYSTEM_FONT 13
 #define DEFAULT_GUI_FONT 17
 
+#define CLR_INVALID 0xFFFFFFFF
+
 #define TRANSPARENT 1
 #define OPAQUE 2
 
