@@ -1,0 +1,252 @@
+// The pop-up menu window, class "#32768": a topmost tool window that never takes the
+// activation, sized to its items and kept on the screen, holding the mouse capture while it
+// is open. The item under the pointer is highlighted; releasing the button over an item
+// chooses it (the right button too with TPM_RIGHTBUTTON); a press outside, or losing the
+// capture, closes the menu. The keyboard does not reach it (it has no focus).
+#include <algorithm>
+#include <vector>
+
+#include "simdesk/controls/ControlClasses.h"
+#include "simdesk/controls/ControlPaint.h"
+#include "simdesk/controls/ControlWindow.h"
+#include "simdesk/controls/Menus.h"
+
+namespace simdesk::controls {
+namespace {
+
+constexpr int kFrame = 3;        // the raised edge and a pixel of face
+constexpr int kTextLeft = 17;    // room for a check mark, as classic menus keep
+constexpr int kTextRight = 17;   // room for a submenu arrow
+constexpr int kItemPadding = 5;  // added to the font's height
+constexpr int kSeparatorHeight = 9;
+
+struct MenuState {
+    HMENU menu = nullptr;
+    UINT flags = 0;
+    HWND owner = nullptr;
+    int hot = -1;          // the highlighted item, or -1
+    bool closing = false;  // being destroyed: losing the capture is expected
+};
+
+struct MenuLayout {
+    std::vector<RECT> items;  // client coordinates
+    SIZE size{};              // the window's size
+};
+
+HFONT menuFont() {
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+const std::vector<MenuItem>& itemsOf(const MenuState& state) {
+    static const std::vector<MenuItem> none;
+    const std::vector<MenuItem>* items = MenuTable::instance().find(state.menu);
+    return items != nullptr ? *items : none;
+}
+
+LONG captionWidth(HDC dc, const MenuItem& item) {
+    RECT measured{0, 0, 0, 0};
+    DrawTextA(dc, item.text.c_str(), static_cast<int>(item.text.size()), &measured,
+              DT_SINGLELINE | DT_CALCRECT);
+    return measured.right - measured.left;
+}
+
+MenuLayout layOut(HDC dc, const std::vector<MenuItem>& items) {
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    const LONG itemHeight = metrics.tmHeight + kItemPadding;
+    LONG widest = 0;
+    for (const MenuItem& item : items) {
+        if (!item.separator()) widest = std::max(widest, captionWidth(dc, item));
+    }
+    MenuLayout layout;
+    const LONG width = kFrame + kTextLeft + widest + kTextRight + kFrame;
+    LONG top = kFrame;
+    for (const MenuItem& item : items) {
+        const LONG height = item.separator() ? kSeparatorHeight : itemHeight;
+        layout.items.push_back(RECT{kFrame, top, width - kFrame, top + height});
+        top += height;
+    }
+    layout.size = SIZE{width, top + kFrame};
+    return layout;
+}
+
+MenuLayout layOut(HWND window, const MenuState& state) {
+    const WindowDc measuring(window, menuFont());
+    return layOut(measuring.dc(), itemsOf(state));
+}
+
+// Opening down and to the right of the point; where that leaves the screen, up or to the
+// left of it, as Windows flips a menu that does not fit.
+POINT fitOnScreen(POINT at, SIZE size) {
+    const LONG screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const LONG screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    POINT place = at;
+    if (place.x + size.cx > screenWidth) place.x = at.x - size.cx;
+    if (place.y + size.cy > screenHeight) place.y = at.y - size.cy;
+    place.x = std::max<LONG>(0, std::min(place.x, screenWidth - size.cx));
+    place.y = std::max<LONG>(0, std::min(place.y, screenHeight - size.cy));
+    return place;
+}
+
+POINT pointOf(LPARAM lParam) {
+    return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+bool inside(HWND window, POINT point) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return PtInRect(&client, point) != FALSE;
+}
+
+// The choosable item under a point, or -1.
+int itemAt(HWND window, const MenuState& state, POINT point) {
+    const std::vector<MenuItem>& items = itemsOf(state);
+    const MenuLayout layout = layOut(window, state);
+    for (size_t i = 0; i < layout.items.size() && i < items.size(); ++i) {
+        if (PtInRect(&layout.items[i], point) && items[i].choosable()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void hover(HWND window, MenuState& state, POINT point) {
+    const int hot = itemAt(window, state, point);
+    if (hot == state.hot) return;
+    state.hot = hot;
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+// The menu closes before the owner hears of the choice, as TrackPopupMenu returns first.
+void release(HWND window, MenuState& state, POINT point, bool buttonChooses) {
+    if (!buttonChooses) return;
+    const int chosen = itemAt(window, state, point);
+    if (chosen < 0) return;
+    const UINT_PTR id = itemsOf(state)[static_cast<size_t>(chosen)].id;
+    const HWND owner = state.owner;
+    closeMenuWindow(window);
+    PostMessageA(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+void paintItem(HDC dc, const RECT& rect, const MenuItem& item, bool hot) {
+    if (item.separator()) {
+        const LONG middle = (rect.top + rect.bottom) / 2;
+        fillSystemColor(dc, RECT{rect.left + 1, middle - 1, rect.right - 1, middle},
+                        COLOR_BTNSHADOW);
+        fillSystemColor(dc, RECT{rect.left + 1, middle, rect.right - 1, middle + 1},
+                        COLOR_BTNHIGHLIGHT);
+        return;
+    }
+    if (hot) fillSystemColor(dc, rect, COLOR_HIGHLIGHT);
+    const int ink = item.grayed() ? COLOR_GRAYTEXT : hot ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT;
+    SetTextColor(dc, GetSysColor(ink));
+    RECT caption{rect.left + kTextLeft, rect.top, rect.right - kTextRight, rect.bottom};
+    DrawTextA(dc, item.text.c_str(), static_cast<int>(item.text.size()), &caption,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+void paintMenu(HWND window, const MenuState& state) {
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(window, &paint);
+    if (dc == nullptr) return;
+    RECT client{};
+    GetClientRect(window, &client);
+    {
+        const SelectedFont font(dc, menuFont());
+        SetBkMode(dc, TRANSPARENT);
+        fillSystemColor(dc, raisedEdge(dc, client), COLOR_BTNFACE);
+        const std::vector<MenuItem>& items = itemsOf(state);
+        const MenuLayout layout = layOut(dc, items);
+        for (size_t i = 0; i < items.size(); ++i) {
+            paintItem(dc, layout.items[i], items[i], static_cast<int>(i) == state.hot);
+        }
+    }
+    EndPaint(window, &paint);
+}
+
+LRESULT handle(HWND window, MenuState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_MOUSEMOVE:
+            hover(window, state, pointOf(lParam));
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+            if (!inside(window, pointOf(lParam))) {
+                closeMenuWindow(window);  // the press that closes the menu goes no further
+            } else {
+                hover(window, state, pointOf(lParam));
+            }
+            return 0;
+        case WM_LBUTTONUP:
+            release(window, state, pointOf(lParam), true);
+            return 0;
+        case WM_RBUTTONUP:
+            release(window, state, pointOf(lParam), (state.flags & TPM_RIGHTBUTTON) != 0);
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (!state.closing && reinterpret_cast<HWND>(lParam) != window) {
+                closeMenuWindow(window);
+            }
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT covers every pixel
+        case WM_PAINT:
+            paintMenu(window, state);
+            return 0;
+        case WM_DESTROY:
+            state.closing = true;
+            if (MenuTable::instance().openWindow == window)
+                MenuTable::instance().openWindow = nullptr;
+            return 0;
+        case WM_NCDESTROY:
+            detachState<MenuState>(window);
+            return DefWindowProcA(window, message, wParam, lParam);
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK menuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+    MenuState* state = stateOf<MenuState>(window);
+    if (state == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    return handle(window, *state, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND openMenuWindow(HMENU menu, UINT flags, POINT at, HWND owner) {
+    const HWND window =
+        CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "#32768", "", WS_POPUP,
+                        at.x, at.y, 0, 0, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window == nullptr) return nullptr;
+    MenuState* state = attachState(window, new MenuState);
+    state->menu = menu;
+    state->flags = flags;
+    state->owner = owner;
+    const SIZE size = layOut(window, *state).size;
+    const POINT place = fitOnScreen(at, size);
+    SetWindowPos(window, HWND_TOPMOST, place.x, place.y, size.cx, size.cy, SWP_NOACTIVATE);
+    ShowWindow(window, SW_SHOWNA);
+    MenuTable::instance().openWindow = window;
+    SetCapture(window);
+    return window;
+}
+
+void closeMenuWindow(HWND window) {
+    MenuState* state = stateOf<MenuState>(window);
+    if (state == nullptr || state->closing) return;
+    state->closing = true;
+    if (GetCapture() == window) ReleaseCapture();
+    DestroyWindow(window);
+}
+
+HMENU menuOfWindow(HWND window) {
+    const MenuState* state = stateOf<MenuState>(window);
+    return state != nullptr ? state->menu : nullptr;
+}
+
+void registerMenuClass() {
+    registerControlClass("#32768", menuProc, 0, COLOR_BTNFACE);
+}
+
+}  // namespace simdesk::controls
