@@ -1,0 +1,157 @@
+// TSlidock: a non-visual component that makes its owner form a desktop toolbar of the shell.
+// The form docks on a screen edge (auto-hiding to a thin strip and sliding back out when the
+// pointer touches it), or floats on the desktop; a moveable bar is dragged between the two.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "forms/Component.h"
+#include "forms/Forms.h"
+#include "forms/Messages.h"
+#include "forms/Timer.h"
+#include "platform/winapi.h"
+
+// The side of the bar, one byte. The four edges are the shell's own edge numbers
+// (ABE_LEFT .. ABE_BOTTOM) and are handed to it unchanged.
+enum TScreenSide : uint8_t { ssLeft = 0, ssTop = 1, ssRight = 2, ssBottom = 3, ssOnDesktop = 4 };
+
+// Reports a side: OnStateChanged(Sender, State).
+using TStateChanged = TEvent<TObject*, TScreenSide>;
+
+class TSlidock : public TComponent {
+  public:
+    // The owner is the form that becomes the bar. An owner that is not a form raises
+    // EInvalidCast ("Invalid class typecast") and no component is made. Without an owner, in
+    // design mode, or as any but the first TSlidock of its form, the component stays inert.
+    explicit TSlidock(TComponent* AOwner);
+    ~TSlidock() override;
+
+    static const TClassInfo& ClassInfo();
+
+    // The shell's notices reach the bar's window as this message.
+    static constexpr UINT AppBarCallbackMessage = WM_USER + 10;
+
+    // ---- Published properties, in their stored order ----
+    bool AutoHide() const { return FAutoHide; }
+    void SetAutoHide(bool Value);
+    uint8_t CloseSpeed() const { return FCloseSpeed; }
+    void SetCloseSpeed(uint8_t Value);  // 2 to 50
+    uint8_t Delta() const { return FDelta; }
+    void SetDelta(uint8_t Value);  // 0 to 20
+    uint16_t Height() const { return FHeight; }
+    void SetHeight(uint16_t Value);  // at least Delta + 2
+    uint16_t HeightOnDesktop() const { return FHeightOnDesktop; }
+    void SetHeightOnDesktop(uint16_t Value);
+    bool Moveable() const { return FMoveable; }
+    void SetMoveable(bool Value);
+    uint8_t OpenSpeed() const { return FOpenSpeed; }
+    void SetOpenSpeed(uint8_t Value);  // 2 to 50
+    TScreenSide ScreenSide() const { return FScreenSide; }
+    void SetScreenSide(TScreenSide Value);
+    uint16_t Width() const { return FWidth; }
+    void SetWidth(uint16_t Value);  // at least Delta + 2
+    uint16_t WidthOnDesktop() const { return FWidthOnDesktop; }
+    void SetWidthOnDesktop(uint16_t Value);
+    const TNotifyEvent& OnOpened() const { return FOnOpened; }
+    void SetOnOpened(TNotifyEvent Value) { FOnOpened = Value; }
+    const TNotifyEvent& OnClosed() const { return FOnClosed; }
+    void SetOnClosed(TNotifyEvent Value) { FOnClosed = Value; }
+    const TStateChanged& OnStateChanged() const { return FOnStateChanged; }
+    void SetOnStateChanged(TStateChanged Value) { FOnStateChanged = Value; }
+
+  private:
+    // Tests that need a look at state no user can observe (the timers' settings) define this
+    // struct themselves; the component never uses it.
+    friend struct TSlidockProbe;
+
+    // Where a drag would put the form: the side and the form's rectangle, in the widths in
+    // which they are computed (16 bits).
+    struct TDropTarget {
+        TScreenSide Side;
+        int16_t Left;
+        int16_t Top;
+        uint16_t Width;
+        uint16_t Height;
+    };
+
+    // ---- Lifecycle ----
+    bool Designing() const { return ComponentState().Contains(csDesigning); }
+    bool IsFirstSlidockOfForm() const;
+    void Reapply();
+    // A side that differs from FShownSide becomes FShownSide and is raised through
+    // OnStateChanged; the same side changes nothing.
+    void ReportSide(TScreenSide Side);
+
+    // ---- Docking ----
+    void ApplySide();
+    void ReleaseSide();
+    void PlaceOnEdge();
+    bool EdgeHasOtherAutoHideBar();
+    void SinkIfHidden();
+    static void Restack(HWND Window, HWND InsertAfter);  // z-order only, no activation
+
+    // ---- The owner's window ----
+    void HookOwner();
+    void UnhookOwner();
+    void OwnerWndProc(TMessage& Message);
+    void OwnerActivate(TMessage& Message);
+    void AppBarCallback(TMessage& Message);
+    void OwnerPosChanged();
+
+    // ---- Sliding ----
+    void BeginOpen();
+    void BeginClose();
+    void SlideTimerTick(TObject* Sender);
+    void SlideTo(int NewPos);
+    void PaintOwner();  // the form's OnPaint, with no sender
+
+    // ---- Watching the pointer ----
+    void WatchTimerTick(TObject* Sender);
+    void OwnerMouseMove();
+
+    // ---- Dragging ----
+    void OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void DragTrackingStep();
+    TDropTarget ComputeDropTarget();
+    void OwnerLButtonUp();
+    void OwnerCaptureChanged(TMessage& Message);
+
+    // ---- Fields ----
+    WNDPROC FPrevWndProc = nullptr;
+    WNDPROC FWndProcInstance = nullptr;
+    TMouseEvent FPrevMouseDown;
+    TScreenSide FScreenSide = ssLeft;
+    TScreenSide FShownSide = ssLeft;
+    bool FOpening = false;
+    std::unique_ptr<TTimer> FSlideTimer;
+    std::unique_ptr<TTimer> FWatchTimer;
+    int32_t FStep = 0;
+    bool FAutoHide = true;
+    POINT FDragOrigin{0, 0};  // TPoint: X, Y as two signed 32-bit screen coordinates
+    POINT FCursorPos{0, 0};
+    int32_t FDragFormLeft = 0;
+    int32_t FDragFormTop = 0;
+    TForm* FForm = nullptr;
+    APPBARDATA FAppBarData{};
+    uint16_t FWidth = 50;
+    uint16_t FHeight = 50;
+    uint16_t FWidthOnDesktop = 100;
+    uint16_t FHeightOnDesktop = 100;
+    bool FAutoHideSet = false;
+    bool FHoverOpened = false;
+    bool FSideApplied = false;
+    TNotifyEvent FOnOpened;
+    TNotifyEvent FOnClosed;
+    TStateChanged FOnStateChanged;
+    bool FInDrag = false;
+    int32_t FOpenLeft = 0;
+    int32_t FHiddenLeft = 0;
+    int32_t FOpenTop = 0;
+    int32_t FHiddenTop = 0;
+    bool FMoveable = true;
+    uint8_t FOpenSpeed = 14;
+    uint8_t FCloseSpeed = 10;
+    uint8_t FDelta = 2;
+    bool FSlideMoved = false;
+};

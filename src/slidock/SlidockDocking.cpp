@@ -1,0 +1,166 @@
+// Putting the bar on its side and taking it off again: registration with the shell's desktop
+// toolbar service, the strip claimed on an edge with its open and hidden places, the desktop
+// size, and sinking a hidden bar that does not lie against the screen's outer edge.
+#include "slidock/Slidock.h"
+
+void TSlidock::Restack(HWND Window, HWND InsertAfter) {
+    SetWindowPos(Window, InsertAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
+void TSlidock::ApplySide() {
+    if (FForm == nullptr) return;
+    // The handler sees the new side before anything of it is set up.
+    ReportSide(FScreenSide);
+
+    if (FScreenSide == ssOnDesktop) {
+        // Runs in full at every call: a later show gives the form its desktop size again.
+        FForm->SetWidth(FWidthOnDesktop);
+        FForm->SetHeight(FHeightOnDesktop);
+        FSideApplied = true;
+        Restack(FForm->Handle(), HWND_TOPMOST);
+        return;
+    }
+    if (FSideApplied) return;
+
+    FAppBarData.uEdge = FScreenSide;
+    FAppBarData.uCallbackMessage = AppBarCallbackMessage;
+    // The shell allows one auto-hide bar per edge; with another in place this bar docks as an
+    // ordinary, always open one until AutoHide is written again.
+    if (FAutoHide && EdgeHasOtherAutoHideBar()) FAutoHide = false;
+    if (!FAutoHide) Restack(FForm->Handle(), HWND_TOPMOST);
+    SHAppBarMessage(ABM_NEW, &FAppBarData);
+    FAutoHideSet = false;
+
+    // Just beyond the edge, off the screen, at the bar's thickness.
+    switch (FScreenSide) {
+        case ssLeft:
+            FForm->SetWidth(FWidth);
+            FForm->SetLeft(-FWidth);
+            break;
+        case ssRight:
+            FForm->SetWidth(FWidth);
+            FForm->SetLeft(GetSystemMetrics(SM_CXSCREEN));
+            break;
+        case ssTop:
+            FForm->SetHeight(FHeight);
+            FForm->SetTop(-FHeight);
+            break;
+        default:
+            FForm->SetHeight(FHeight);
+            FForm->SetTop(GetSystemMetrics(SM_CYSCREEN));
+            break;
+    }
+    PlaceOnEdge();
+    FSideApplied = true;
+    FWatchTimer->SetEnabled(true);
+
+    if (FAutoHide) {
+        // The form stands at its hidden place: a freshly docked auto-hiding bar slides open.
+        SinkIfHidden();
+        BeginOpen();
+    } else {
+        Restack(FAppBarData.hWnd, HWND_TOPMOST);
+    }
+}
+
+void TSlidock::PlaceOnEdge() {
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    FAppBarData.rc = RECT{0, 0, screenWidth, screenHeight};
+    SHAppBarMessage(ABM_QUERYPOS, &FAppBarData);
+    const RECT room = FAppBarData.rc;  // the part of the edge the other toolbars leave
+
+    const bool sideways = FAppBarData.uEdge == ABE_LEFT || FAppBarData.uEdge == ABE_RIGHT;
+    const int thickness = FAutoHide ? int{FDelta} : sideways ? int{FWidth} : int{FHeight};
+    // The open rectangle differs from the room in one side; the claimed one keeps `thickness`
+    // pixels inside the room, against its outer edge.
+    RECT open = room;
+    RECT claim = room;
+    switch (FAppBarData.uEdge) {
+        case ABE_LEFT:
+            open.right = room.left + FWidth;
+            claim.left = room.left + thickness - FWidth;
+            claim.right = room.left + thickness;
+            break;
+        case ABE_TOP:
+            open.bottom = room.top + FHeight;
+            claim.top = room.top + thickness - FHeight;
+            claim.bottom = room.top + thickness;
+            break;
+        case ABE_RIGHT:
+            open.left = room.right - FWidth;
+            claim.left = room.right - thickness;
+            break;
+        default:
+            open.top = room.bottom - FHeight;
+            claim.top = room.bottom - thickness;
+            break;
+    }
+    FAppBarData.rc = open;
+    FOpenLeft = open.left;
+    FOpenTop = open.top;
+
+    // What the shell writes back is not used: the form goes where the bar asked to be.
+    FAppBarData.rc = claim;
+    SHAppBarMessage(ABM_SETPOS, &FAppBarData);
+    // Once per registration, not at every placing.
+    if (FAutoHide && !FAutoHideSet) {
+        FAppBarData.lParam = 1;
+        SHAppBarMessage(ABM_SETAUTOHIDEBAR, &FAppBarData);
+        FAutoHideSet = true;
+    }
+    FHiddenLeft = claim.left;
+    FHiddenTop = claim.top;
+
+    if (FScreenSide == ssLeft || FScreenSide == ssRight) {
+        MoveWindow(FForm->Handle(), claim.left, claim.top, FWidth, claim.bottom - claim.top, TRUE);
+    } else {
+        MoveWindow(FForm->Handle(), claim.left, claim.top, claim.right - claim.left, FHeight, TRUE);
+    }
+}
+
+bool TSlidock::EdgeHasOtherAutoHideBar() {
+    APPBARDATA query{};
+    query.cbSize = sizeof(APPBARDATA);
+    query.uEdge = FScreenSide;
+    HWND holder = reinterpret_cast<HWND>(SHAppBarMessage(ABM_GETAUTOHIDEBAR, &query));
+    if (holder == FForm->Handle()) holder = nullptr;
+    return holder != nullptr;
+}
+
+// A hidden bar with another toolbar between it and the screen's edge reaches back over that
+// toolbar; it goes beneath the other windows until an opening slide brings it back up.
+void TSlidock::SinkIfHidden() {
+    if (!FAutoHide) return;
+    bool againstOuterEdge = true;
+    switch (FScreenSide) {
+        case ssLeft:
+            againstOuterEdge = FOpenLeft == 0;
+            break;
+        case ssTop:
+            againstOuterEdge = FOpenTop == 0;
+            break;
+        case ssRight:
+            againstOuterEdge = FHiddenLeft == GetSystemMetrics(SM_CXSCREEN) - FDelta;
+            break;
+        case ssBottom:
+            againstOuterEdge = FHiddenTop == GetSystemMetrics(SM_CYSCREEN) - FDelta;
+            break;
+        case ssOnDesktop:
+            break;
+    }
+    if (!againstOuterEdge) Restack(FAppBarData.hWnd, HWND_BOTTOM);
+}
+
+// Neither moves nor sizes the form: a release is always followed by an apply, or by the end
+// of the form.
+void TSlidock::ReleaseSide() {
+    if (!FSideApplied) return;
+    FSideApplied = false;
+    if (FScreenSide == ssOnDesktop) return;
+    if (FAutoHideSet) {
+        FAppBarData.lParam = 0;
+        SHAppBarMessage(ABM_SETAUTOHIDEBAR, &FAppBarData);
+    }
+    SHAppBarMessage(ABM_REMOVE, &FAppBarData);
+}

@@ -1,0 +1,124 @@
+// Dragging the bar with the left button: the press grabs it, each tracking step shows the form
+// where it would go (an edge's strip near that edge, a desktop-sized window elsewhere) and
+// reports each new prospective side, and the release moves the bar to the side under the
+// pointer. A drag whose release never comes, because another window took the mouse capture,
+// ends the same way at the last position tracked.
+#include "slidock/Slidock.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The score of the nearer of two opposite edges: +distance to the first, -distance to the
+// second, each distance at least 1; a tie goes to the first.
+int EdgeScore(int ToFirst, int ToSecond) {
+    if (ToFirst < 1) ToFirst = 1;
+    if (ToSecond < 1) ToSecond = 1;
+    return ToFirst <= ToSecond ? ToFirst : -ToSecond;
+}
+
+// Beyond this the bar floats.
+constexpr int kFar = 1000;
+
+}  // namespace
+
+// The class library has already captured the mouse when it raises OnMouseDown, so the form
+// receives every move and the release, wherever the pointer goes.
+void TSlidock::OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                              int Y) {
+    if (FPrevMouseDown.Assigned()) FPrevMouseDown(Sender, Button, Shift, X, Y);
+    if (Button != mbLeft || !FMoveable) return;
+    FInDrag = true;
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    FDragOrigin = pointer;
+    // A release before any tracking step judges the press's own position, never one left
+    // over from an earlier drag.
+    FCursorPos = pointer;
+    // An edge bar is held at a fixed point, whatever the place it was grabbed at.
+    if (FScreenSide != ssOnDesktop) {
+        FDragOrigin = POINT{FForm->Left() + FWidth / 2, FForm->Top() + 10};
+    }
+    FDragFormLeft = FForm->Left();
+    FDragFormTop = FForm->Top();
+    FShownSide = FScreenSide;
+}
+
+// Nothing is cached between steps: each asks the shell and the screen afresh.
+TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
+    const POINT p = FCursorPos;
+    // uEdge still holds the edge last set up; the room is read against it.
+    FAppBarData.rc = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SHAppBarMessage(ABM_QUERYPOS, &FAppBarData);
+    RECT& area = FAppBarData.rc;
+    if (area.right == 0) area.right = GetSystemMetrics(SM_CXSCREEN);
+    if (area.bottom == 0) area.bottom = GetSystemMetrics(SM_CYSCREEN);
+
+    int horizontal = EdgeScore(p.x - area.left, area.right - p.x);  // + left, - right
+    int vertical = EdgeScore(p.y - area.top, area.bottom - p.y);    // + top, - bottom
+    // A distance equal to the thickness still counts as near.
+    if (std::abs(horizontal) > FWidth) horizontal = kFar;
+    if (std::abs(vertical) > FHeight) vertical = kFar;
+    // Equal magnitudes go to the horizontal score; the far mark decides only when chosen.
+    const bool verticalChosen = std::abs(vertical) < std::abs(horizontal);
+    const int chosen = verticalChosen ? vertical : horizontal;
+
+    int left = area.left;
+    int top = area.top;
+    int width = area.right - area.left;
+    int height = area.bottom - area.top;
+    TScreenSide side = ssOnDesktop;
+    if (chosen == kFar) {
+        // A floating form keeps its offset from the grab point.
+        left = FDragFormLeft - FDragOrigin.x + p.x;
+        top = FDragFormTop - FDragOrigin.y + p.y;
+        width = FWidthOnDesktop;
+        height = FHeightOnDesktop;
+    } else if (!verticalChosen) {
+        side = chosen > 0 ? ssLeft : ssRight;
+        if (side == ssRight) left = area.right - FWidth;
+        width = FWidth;
+    } else {
+        side = chosen > 0 ? ssTop : ssBottom;
+        if (side == ssBottom) top = area.bottom - FHeight;
+        height = FHeight;
+    }
+    return TDropTarget{side, static_cast<int16_t>(left), static_cast<int16_t>(top),
+                       static_cast<uint16_t>(width), static_cast<uint16_t>(height)};
+}
+
+// The registration stays on the old edge throughout; the shell hears of no move until the drop.
+void TSlidock::DragTrackingStep() {
+    GetCursorPos(&FCursorPos);
+    const TDropTarget target = ComputeDropTarget();
+    // The form's handler lays itself out for the new side before the form moves.
+    ReportSide(target.Side);
+    MoveWindow(FAppBarData.hWnd, target.Left, target.Top, target.Width, target.Height, TRUE);
+    PaintOwner();
+}
+
+// Judges the position that the latest tracking step (or the press) recorded, without reading
+// the pointer again; a release that ends no drag does nothing.
+void TSlidock::OwnerLButtonUp() {
+    if (!FInDrag) return;
+    const TScreenSide side = ComputeDropTarget().Side;
+    FInDrag = false;
+    // Same side: the form stays where the latest step put it; this is how a desktop bar moves.
+    if (side == FScreenSide) return;
+    ReleaseSide();
+    // Stored directly: the writer would apply the side and report it itself.
+    FScreenSide = side;
+    ReportSide(side);
+    ApplySide();
+}
+
+// Another window taking the capture means the release will go to it, not to the form; the
+// drag ends here as a release at the last tracked position would end it. A capture released
+// with no taker (0) is the class library's own release on WM_LBUTTONUP, which OwnerLButtonUp
+// deals with right after.
+void TSlidock::OwnerCaptureChanged(TMessage& Message) {
+    if (!FInDrag) return;
+    HWND taker = reinterpret_cast<HWND>(Message.LParam);
+    if (taker == nullptr || taker == FForm->Handle()) return;
+    OwnerLButtonUp();
+}

@@ -1,0 +1,123 @@
+// Following the owner form: its window procedure is subclassed and its OnMouseDown chained, so
+// that every message of the form's window passes the component after the form's own handling.
+// The routed messages report moves and activation to the shell, dock the bar when the form is
+// shown, answer the shell's notices, and drive the hover and the drag.
+#include "slidock/Slidock.h"
+
+void TSlidock::HookOwner() {
+    if (Owner() == nullptr) return;
+    HWND window = FForm->Handle();
+    FPrevWndProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
+    FWndProcInstance = MakeObjectInstance(TWndMethod(this, &TSlidock::OwnerWndProc));
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FWndProcInstance));
+    FPrevMouseDown = FForm->OnMouseDown();
+    FForm->SetOnMouseDown(TMouseEvent(this, &TSlidock::OwnerMouseDown));
+}
+
+// A component destroyed with its form has been taken out of the form's list first (no owner),
+// after the form's window and the form's own parts have gone: then only the instance is
+// released. A component destroyed alone gives the living form back its window procedure and
+// its OnMouseDown.
+void TSlidock::UnhookOwner() {
+    const bool formAlive = Owner() != nullptr;
+    if (formAlive && FPrevWndProc != nullptr) {
+        // Written back blindly, whatever the window holds now.
+        SetWindowLongPtrA(FForm->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FPrevWndProc));
+    }
+    // Only after the window has its old procedure back, so that it never holds a released one.
+    if (FWndProcInstance != nullptr) FreeObjectInstance(FWndProcInstance);
+    // A form that is being taken apart has no OnMouseDown left to restore: its control part
+    // was destroyed before its components.
+    if (FForm != nullptr && formAlive) FForm->SetOnMouseDown(FPrevMouseDown);
+    FPrevMouseDown = TMouseEvent();
+    FWndProcInstance = nullptr;
+    FPrevWndProc = nullptr;
+}
+
+// Keeps no state between calls: the moves and restackings that its actions make come back
+// into it, nested, before they return.
+void TSlidock::OwnerWndProc(TMessage& Message) {
+    if (Owner() == nullptr) return;
+    // The shell registration goes while the window still exists, before the form's own
+    // handling of its end.
+    if (Message.Msg == WM_DESTROY) ReleaseSide();
+    Message.Result =
+        CallWindowProcA(FPrevWndProc, FForm->Handle(), Message.Msg, Message.WParam, Message.LParam);
+    // The result stays what the form's own procedure returned.
+    switch (Message.Msg) {
+        case WM_WINDOWPOSCHANGED:
+            OwnerPosChanged();
+            break;
+        case WM_ACTIVATE:
+            OwnerActivate(Message);
+            break;
+        case AppBarCallbackMessage:
+            AppBarCallback(Message);
+            break;
+        case WM_MOUSEMOVE:
+            OwnerMouseMove();
+            break;
+        case WM_SHOWWINDOW:  // shown or hidden alike; an applied edge side ignores it
+            ApplySide();
+            break;
+        case WM_LBUTTONUP:
+            OwnerLButtonUp();
+            break;
+        case WM_CAPTURECHANGED:
+            // After the form's own handling like every other message: the class library
+            // releases the capture itself inside its handling of WM_LBUTTONUP (the taker is
+            // then 0), and that release must be left to OwnerLButtonUp, which runs once the
+            // button message returns; only a taker of its own ends the drag here.
+            OwnerCaptureChanged(Message);
+            break;
+        default:
+            break;
+    }
+}
+
+void TSlidock::OwnerActivate(TMessage& Message) {
+    if (FScreenSide == ssOnDesktop) return;
+    if (FAutoHide) {
+        // The high word (minimised) does not matter.
+        if (LOWORD(Message.WParam) != WA_INACTIVE) {
+            BeginOpen();
+        } else {
+            WatchTimerTick(nullptr);
+        }
+    }
+    SHAppBarMessage(ABM_ACTIVATE, &FAppBarData);
+}
+
+void TSlidock::AppBarCallback(TMessage& Message) {
+    switch (Message.WParam) {
+        case ABN_STATECHANGE:
+            // The bar makes way for an always-on-top taskbar.
+            if ((SHAppBarMessage(ABM_GETSTATE, &FAppBarData) & ABS_ALWAYSONTOP) != 0) {
+                Restack(FForm->Handle(), HWND_BOTTOM);
+            } else {
+                Restack(FForm->Handle(), HWND_TOPMOST);
+            }
+            break;
+        case ABN_POSCHANGED:
+            PlaceOnEdge();
+            break;
+        case ABN_FULLSCREENAPP:
+            if (Message.LParam != 0) {
+                Restack(FForm->Handle(), HWND_BOTTOM);
+                FWatchTimer->SetEnabled(false);
+            } else {
+                Restack(FForm->Handle(), HWND_TOPMOST);
+                FWatchTimer->SetEnabled(true);
+            }
+            break;
+        default:  // ABN_WINDOWARRANGE and anything newer
+            break;
+    }
+}
+
+// Every move, resize or restacking, the component's own included; a drag keeps the shell out
+// of it until the drop, and a desktop bar is not the shell's concern.
+void TSlidock::OwnerPosChanged() {
+    if (FInDrag || FScreenSide == ssOnDesktop) return;
+    SHAppBarMessage(ABM_WINDOWPOSCHANGED, &FAppBarData);
+}
