@@ -9,7 +9,9 @@
 //     Application->Run();
 //
 // The application has a window of its own, which carries the program's taskbar button; the
-// forms' windows are owned by it and so have none.
+// forms' windows are owned by it and so have none. The window is shown when Run shows the
+// main form (a handler may hide it again for good, with ShowWindow) and is not shown again by
+// the library.
 #pragma once
 
 #include <string>
@@ -19,6 +21,7 @@
 class TScreen : public TComponent {
   public:
     explicit TScreen(TComponent* AOwner);
+    ~TScreen() override;  // `Screen` is null afterwards, when it pointed here
     static const TClassInfo& ClassInfo();
 
     int Width() const;   // SM_CXSCREEN, read afresh
@@ -62,12 +65,15 @@ class TApplication : public TComponent {
     bool ShowMainForm() const { return FShowMainForm; }
     void SetShowMainForm(bool Value) { FShowMainForm = Value; }
 
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
   private:
     void WndProc(TMessage& Message);
     bool HandleMessage();  // one message; false on WM_QUIT
     void FormCreated(TForm* Form);
 
     HWND FHandle = nullptr;
+    WNDPROC FObjectInstance = nullptr;
     TForm* FMainForm = nullptr;
     std::string FTitle;
     bool FTerminated = false;

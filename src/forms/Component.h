@@ -14,6 +14,7 @@ class TClassInfo;
 
 enum TComponentStateItem { csLoading, csDesigning, csDestroying };
 using TComponentState = TSet<TComponentStateItem>;
+enum TOperation { opInsert, opRemove };
 
 class TComponent : public TPersistent {
   public:
@@ -53,6 +54,9 @@ class TComponent : public TPersistent {
     // parent, menu items join their menu. Returns false when this kind of nesting makes no
     // sense (the reader reports it).
     virtual bool SetParentComponent(TComponent* AParent);
+    // Told to the owner, and through it to every owned component, when a component enters or
+    // leaves the owner's list, so that references to a leaving component can be dropped.
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
 
   protected:
     void Destroying();  // sets csDestroying; events are no longer raised

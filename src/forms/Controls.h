@@ -86,6 +86,8 @@ class TControl : public TComponent {
     // coordinates of this control).
     void MouseInput(UINT Msg, WPARAM Keys, int X, int Y);
 
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
   protected:
     virtual std::string GetText() const { return FText; }
     virtual void TextChanged() {}
@@ -111,6 +113,7 @@ class TControl : public TComponent {
     TWinControl* FParent = nullptr;
 
   private:
+    friend class TWinControl;
     void FontChangedEvent(TObject* Sender);
 
     bool FVisible = true;
@@ -190,8 +193,10 @@ class TWinControl : public TControl {
     void UpdateBounds();               // takes the window's place into Left..Height
     bool ParentTopLevel() const;
 
+    std::string GetText() const override;
     void TextChanged() override;
     void FontChanged() override;
+    void ColorChanged() override;
     void VisibleChanged() override;
     void EnabledChanged() override;
 
@@ -208,6 +213,7 @@ class TWinControl : public TControl {
 
     WNDPROC FObjectInstance = nullptr;
     WNDPROC FDefWndProc = nullptr;
+    bool FOwnClass = false;
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;
     bool FTabStop = false;

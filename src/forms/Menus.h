@@ -58,6 +58,7 @@ class TPopupMenu : public TComponent {
     HWND WindowHandle() const { return FWindowHandle; }
 
   private:
+    friend class TMenuItem;
     void WndProc(TMessage& Message);
     void Rebuild();
 

@@ -42,7 +42,7 @@ struct TPropertyInfo {
     std::function<void(TObject&, const std::string&)> WriteString;
     std::function<bool(TObject&, TComponent*)> WriteReference;  // false: not a TargetClass
     std::function<void(TObject&, const std::any&)> WriteEvent;  // the any holds EventType
-    std::function<TObject*(TObject&)> GetObject;
+    std::function<TObject*(TObject&)> SubObject;
 };
 
 // A published field of a form, set to the component of the same name.
@@ -219,7 +219,7 @@ class TClassBuilder {
     TClassBuilder& Object(std::string AName, S* (B::*Getter)()) {
         TPropertyInfo& p = Add(std::move(AName), TPropertyKind::Object);
         p.ObjectClass = &S::ClassInfo();
-        p.GetObject = [Getter](TObject& o) -> TObject* { return (static_cast<C&>(o).*Getter)(); };
+        p.SubObject = [Getter](TObject& o) -> TObject* { return (static_cast<C&>(o).*Getter)(); };
         return *this;
     }
 

@@ -44,6 +44,7 @@ class TSpinEdit : public TCustomEdit {
 
   protected:
     void CreateParams(TCreateParams& Params) override;
+    void HandleCreated() override;
     void WndProc(TMessage& Message) override;
     void FocusChanged(bool Gained) override;
     void BoundsChanged() override;

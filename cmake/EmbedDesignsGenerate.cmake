@@ -1,0 +1,18 @@
+# Run by slidock_embed_designs at build time: writes OUTPUT, a C++ source that registers the
+# text of each file of INPUTS (separated by |) under its file name.
+string(REPLACE "|" ";" inputs "${INPUTS}")
+set(delimiter "slidock_design")
+set(code "// Generated from stored designs by cmake/EmbedDesigns.cmake; do not edit.\n")
+string(APPEND code "#include \"forms/DesignReader.h\"\n\nnamespace {\n\n")
+string(APPEND code "[[maybe_unused]] const bool registered = [] {\n")
+foreach(input IN LISTS inputs)
+    file(READ ${input} text)
+    get_filename_component(name ${input} NAME)
+    string(FIND "${text}" ")${delimiter}\"" clash)
+    if(NOT clash EQUAL -1)
+        message(FATAL_ERROR "${input} contains the text that ends an embedded design")
+    endif()
+    string(APPEND code "    RegisterDesign(\"${name}\", R\"${delimiter}(${text})${delimiter}\");\n")
+endforeach()
+string(APPEND code "    return true;\n}();\n\n}  // namespace\n")
+file(WRITE ${OUTPUT} "${code}")

@@ -1,0 +1,66 @@
+// What a form does once its stored design is in: scaling a design made at another screen
+// resolution or with another font height to this screen, applying the designed client size
+// now that the frame is known, and showing a form that the design makes visible.
+#include "forms/Application.h"
+#include "forms/Forms.h"
+#include "forms/SysUtils.h"
+
+namespace {
+
+int ScreenPixels() {
+    if (Screen != nullptr) return Screen->PixelsPerInch();
+    HDC dc = GetDC(nullptr);
+    int pixels = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return pixels;
+}
+
+// The height of the font's text, as a form measures it: the height of "0".
+int MeasureTextHeight(TFont& Font) {
+    HDC dc = GetDC(nullptr);
+    TCanvas canvas;
+    canvas.SetHandle(dc);
+    canvas.Font()->Assign(Font);
+    int height = canvas.TextHeight("0");
+    canvas.SetHandle(nullptr);
+    ReleaseDC(nullptr, dc);
+    return height;
+}
+
+void ScaleControl(TControl& Control, int M, int D) {
+    Control.SetBounds(MulDivInt(Control.Left(), M, D), MulDivInt(Control.Top(), M, D),
+                      MulDivInt(Control.Width(), M, D), MulDivInt(Control.Height(), M, D));
+    if (!Control.ParentFont()) Control.Font()->SetHeight(MulDivInt(Control.Font()->Height(), M, D));
+    if (auto* windowed = dynamic_cast<TWinControl*>(&Control)) {
+        for (int i = 0; i < windowed->ControlCount(); ++i)
+            ScaleControl(*windowed->Controls(i), M, D);
+    }
+}
+
+}  // namespace
+
+void TForm::Loaded() {
+    TWinControl::Loaded();
+    if (FScaled && FPixelsPerInch > 0 && FTextHeight > 0) ScaleToScreen();
+    if (FLoadedClientWidth >= 0) SetWidth(FLoadedClientWidth + FrameSize().cx);
+    if (FLoadedClientHeight >= 0) SetHeight(FLoadedClientHeight + FrameSize().cy);
+    FLoadedClientWidth = -1;
+    FLoadedClientHeight = -1;
+    if (Visible()) VisibleChanged();
+}
+
+void TForm::ScaleToScreen() {
+    int screenPixels = ScreenPixels();
+    if (FPixelsPerInch != screenPixels) {
+        Font()->SetHeight(MulDivInt(Font()->Height(), screenPixels, FPixelsPerInch));
+        FPixelsPerInch = screenPixels;
+    }
+    int textHeight = MeasureTextHeight(*Font());
+    if (textHeight <= 0 || textHeight == FTextHeight) return;
+    int clientWidth = FLoadedClientWidth >= 0 ? FLoadedClientWidth : ClientWidth();
+    int clientHeight = FLoadedClientHeight >= 0 ? FLoadedClientHeight : ClientHeight();
+    for (int i = 0; i < ControlCount(); ++i) ScaleControl(*Controls(i), textHeight, FTextHeight);
+    FLoadedClientWidth = MulDivInt(clientWidth, textHeight, FTextHeight);
+    FLoadedClientHeight = MulDivInt(clientHeight, textHeight, FTextHeight);
+    FTextHeight = textHeight;
+}
