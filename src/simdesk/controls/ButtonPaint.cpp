@@ -78,7 +78,8 @@ void paintGroup(HWND window, HDC dc, const RECT& client, const std::string& text
                 RECT{client.left, client.top + metrics.tmHeight / 2, client.right, client.bottom});
     if (text.empty()) return;
     RECT caption{client.left + kGroupCaptionLeft, client.top, client.right, client.bottom};
-    drawCaption(dc, text, caption, DT_LEFT | DT_CALCRECT);
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &caption,
+              DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
     const RECT behind{caption.left - 1, caption.top, caption.right + 1, caption.bottom};
     FillRect(dc, &behind, background);  // the frame's top line stops at the caption
     if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
