@@ -16,9 +16,9 @@ constexpr const char* ApplicationWindowClass = "TApplication";
 // ---- TScreen ----
 
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
-    HDC dc = GetDC(nullptr);
+    HDC dc = GetScreenDC();
     FPixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
+    ReleaseScreenDC(dc);
 }
 
 TScreen::~TScreen() {
@@ -116,20 +116,24 @@ bool TApplication::HandleMessage() {
         FTerminated = true;
         return false;
     }
+    Dispatch(message);
+    return true;
+}
+
+void TApplication::Dispatch(const MSG& Message) {
     // The Tab key moves the focus between the controls of a form.
-    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+    if (Message.message == WM_KEYDOWN && Message.wParam == VK_TAB) {
         for (int i = 0; i < ComponentCount(); ++i) {
             auto* form = dynamic_cast<TForm*>(Components(i));
             if (form == nullptr || !form->HandleAllocated()) continue;
-            if (TWinControl* control = form->FindChildControl(message.hwnd)) {
+            if (TWinControl* control = form->FindChildControl(Message.hwnd)) {
                 control->SelectNext(GetKeyState(VK_SHIFT) >= 0);
-                return true;
+                return;
             }
         }
     }
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-    return true;
+    TranslateMessage(&Message);
+    DispatchMessageA(&Message);
 }
 
 void TApplication::ProcessMessages() {
@@ -139,8 +143,7 @@ void TApplication::ProcessMessages() {
             FTerminated = true;
             return;
         }
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+        Dispatch(message);
     }
 }
 

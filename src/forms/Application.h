@@ -70,6 +70,7 @@ class TApplication : public TComponent {
   private:
     void WndProc(TMessage& Message);
     bool HandleMessage();  // one message; false on WM_QUIT
+    void Dispatch(const MSG& Message);
     void FormCreated(TForm* Form);
 
     HWND FHandle = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <type_traits>
 
 class TObject {
   public:
@@ -80,9 +81,10 @@ struct TEvent {
     void (TObject::*Code)(Args...) = nullptr;
 
     TEvent() = default;
-    template <class T>
-    TEvent(T* object, void (T::*method)(Args...))
-        : Data(object), Code(static_cast<void (TObject::*)(Args...)>(method)) {}
+    // `object` may be of a class derived from the method's.
+    template <class T, class U>
+    requires std::is_base_of_v<T, U> TEvent(U* object, void (T::*method)(Args...))
+        : Data(static_cast<T*>(object)), Code(static_cast<void (TObject::*)(Args...)>(method)) {}
 
     bool Assigned() const { return Code != nullptr; }
     void operator()(Args... args) const {

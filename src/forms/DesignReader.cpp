@@ -76,7 +76,8 @@ class TDesignReader {
             Fail(root.Line,
                  "the design is of class " + root.ClassName + ", not " + FRootClass.Name());
         }
-        Begin(FRoot, root);
+        FRootDesignName = root.Name;
+        Begin(FRoot, root, UniqueRootName(root.Name));
         WriteProperties(FRoot, FRootClass, root);
         for (const TDesignObject& child : root.Children) ReadObject(child, FRoot);
         ResolveReferences();
@@ -95,11 +96,22 @@ class TDesignReader {
         throw EDesignError(FDesign, line, cause);
     }
 
-    void Begin(TComponent& component, const TDesignObject& object) {
+    // A second form made from the same design takes the name with _1, _2, ... added, so that
+    // the names in the owner's list stay unique.
+    std::string UniqueRootName(const std::string& name) const {
+        TComponent* owner = FRoot.Owner();
+        std::string unique = name;
+        for (int i = 1; owner != nullptr && owner->FindComponent(unique) != nullptr; ++i) {
+            unique = name + "_" + std::to_string(i);
+        }
+        return unique;
+    }
+
+    void Begin(TComponent& component, const TDesignObject& object, const std::string& name) {
         component.SetLoadingState(true);
         FLoaded.push_back(&component);
         try {
-            component.SetName(object.Name);
+            component.SetName(name);
         } catch (const std::invalid_argument& error) {
             Fail(object.Line, error.what());
         }
@@ -123,7 +135,7 @@ class TDesignReader {
         } catch (const std::exception& error) {
             Fail(object.Line, "creating " + object.Name + ": " + error.what());
         }
-        Begin(*component, object);
+        Begin(*component, object, object.Name);
         if (const TFieldInfo* field = FRootClass.FindField(object.Name)) {
             if (!field->Assign(FRoot, component)) {
                 Fail(object.Line, object.Name + " is a " + info.Name() + ", but the field " +
@@ -280,9 +292,9 @@ class TDesignReader {
 
     void ResolveReferences() {
         for (const TReference& reference : FReferences) {
-            TComponent* target = SameText(reference.Name, FRoot.Name())
-                                     ? &FRoot
-                                     : FRoot.FindComponent(reference.Name);
+            bool root =
+                SameText(reference.Name, FRoot.Name()) || SameText(reference.Name, FRootDesignName);
+            TComponent* target = root ? &FRoot : FRoot.FindComponent(reference.Name);
             if (target == nullptr) {
                 Fail(reference.Line, reference.Property->Name + " names " + reference.Name +
                                          ", which the design does not hold");
@@ -297,6 +309,7 @@ class TDesignReader {
     TComponent& FRoot;
     const TClassInfo& FRootClass;
     std::string FDesign;
+    std::string FRootDesignName;
     std::vector<TComponent*> FLoaded;
     std::vector<TReference> FReferences;
 };

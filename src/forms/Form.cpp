@@ -68,6 +68,9 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 TForm::~TForm() {
     Destroying();
     DestroyHandle();
+    // The components go while the form is still whole, so that one that hooked the form
+    // (its window procedure, its OnMouseDown) can put things back on it.
+    DestroyComponents();
     FCanvas.reset();
 }
 
@@ -116,11 +119,6 @@ void TForm::CreateParams(TCreateParams& Params) {
     Params.Height = FHeight;
     // Owned by the application's window, so that the form has no taskbar button.
     Params.WndParent = Application != nullptr ? Application->Handle() : nullptr;
-}
-
-void TForm::HandleCreated() {
-    TWinControl::HandleCreated();
-    if (Visible() && !ComponentState().Contains(csLoading)) VisibleChanged();
 }
 
 SIZE TForm::FrameSize() const {

@@ -9,21 +9,21 @@ namespace {
 
 int ScreenPixels() {
     if (Screen != nullptr) return Screen->PixelsPerInch();
-    HDC dc = GetDC(nullptr);
+    HDC dc = GetScreenDC();
     int pixels = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
+    ReleaseScreenDC(dc);
     return pixels;
 }
 
 // The height of the font's text, as a form measures it: the height of "0".
 int MeasureTextHeight(TFont& Font) {
-    HDC dc = GetDC(nullptr);
+    HDC dc = GetScreenDC();
     TCanvas canvas;
     canvas.SetHandle(dc);
     canvas.Font()->Assign(Font);
     int height = canvas.TextHeight("0");
     canvas.SetHandle(nullptr);
-    ReleaseDC(nullptr, dc);
+    ReleaseScreenDC(dc);
     return height;
 }
 

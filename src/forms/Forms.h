@@ -17,7 +17,8 @@ class TForm : public TWinControl {
     // An empty form; forms with a stored design are made with CreateDesignedForm<T> (or the
     // application's CreateForm), which reads the design once the class is complete.
     explicit TForm(TComponent* AOwner);
-    // Destroys the form's window before anything else, then its controls and components.
+    // Destroys the form's window before anything else, then its components (controls
+    // included), the last created first.
     ~TForm() override;
 
     static const TClassInfo& ClassInfo();
@@ -63,7 +64,6 @@ class TForm : public TWinControl {
 
   protected:
     void CreateParams(TCreateParams& Params) override;
-    void HandleCreated() override;
     void WndProc(TMessage& Message) override;
     void PaintWindow(HDC DC) override;
     void VisibleChanged() override;

@@ -14,6 +14,14 @@ COLORREF ColorToRGB(TColor Color) {
     return static_cast<COLORREF>(Color);
 }
 
+HDC GetScreenDC() {
+    return GetDC(GetDesktopWindow());
+}
+
+void ReleaseScreenDC(HDC DC) {
+    ReleaseDC(GetDesktopWindow(), DC);
+}
+
 TGraphicsObject::~TGraphicsObject() {
     if (FHandle != nullptr) DeleteObject(FHandle);
 }

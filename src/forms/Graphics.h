@@ -44,6 +44,11 @@ inline constexpr TColor clBtnHighlight = SystemColor(COLOR_BTNHIGHLIGHT);
 // The RGB value of a colour; system colours are looked up with GetSysColor.
 COLORREF ColorToRGB(TColor Color);
 
+// A device context with the screen's metrics, for measuring text and reading the screen's
+// resolution: the desktop window's.
+HDC GetScreenDC();
+void ReleaseScreenDC(HDC DC);
+
 enum TFontStyleItem { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyleItem>;
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };

@@ -49,13 +49,13 @@ void TLabel::AdjustBounds() {
     if (!FAutoSize || ComponentState().Contains(csLoading)) return;
     // An empty label keeps the height of one line.
     std::string text = FText.empty() ? std::string(" ") : FText;
-    HDC dc = GetDC(nullptr);
+    HDC dc = GetScreenDC();
     HGDIOBJ oldFont = SelectObject(dc, Font()->Handle());
     RECT rect{0, 0, 0, 0};
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect,
               LabelTextFormat | DT_CALCRECT);
     SelectObject(dc, oldFont);
-    ReleaseDC(nullptr, dc);
+    ReleaseScreenDC(dc);
     SetBounds(FLeft, FTop, rect.right - rect.left, rect.bottom - rect.top);
 }
 

@@ -1,0 +1,126 @@
+// The mouse on a form: OnMouseDown for presses on the form itself, the capture a left press
+// takes, a handler chained and put back, and the pop-up menu on the right button.
+#include "FormsTest.h"
+#include "forms/Menus.h"
+
+namespace {
+
+struct TPress {
+    TMouseButton Button;
+    bool Double;
+    int X;
+    int Y;
+    bool Captured;  // the form held the capture when the handler ran
+    friend bool operator==(const TPress&, const TPress&) = default;
+};
+
+void PrintTo(const TPress& p, std::ostream* os) {
+    *os << "{button " << p.Button << (p.Double ? " double" : "") << " at " << p.X << ", " << p.Y
+        << (p.Captured ? ", captured}" : "}");
+}
+
+class MouseTest : public FormsTest {
+  protected:
+    void SetUp() override {
+        form = new TForm(&application);
+        form->SetBorderStyle(bsNone);
+        form->SetBounds(100, 100, 200, 150);
+        button = new TButton(form);
+        button->SetParent(form);
+        button->SetBounds(10, 10, 60, 25);
+        form->SetOnMouseDown(TMouseEvent(this, &MouseTest::FormMouseDown));
+        form->Show();
+    }
+
+  public:
+    void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        EXPECT_EQ(Sender, form);
+        presses.push_back(TPress{Button, Shift.Contains(TShiftStateItem::ssDouble), X, Y,
+                                 GetCapture() == form->Handle()});
+    }
+    void Chained(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        chained.push_back("chained");
+        if (previous.Assigned()) previous(Sender, Button, Shift, X, Y);
+    }
+    void MenuClick(TObject* Sender) { menuClicks.push_back(Sender); }
+
+  protected:
+    TForm* form = nullptr;
+    TButton* button = nullptr;
+    std::vector<TPress> presses;
+    std::vector<std::string> chained;
+    std::vector<TObject*> menuClicks;
+    TMouseEvent previous;
+};
+
+TEST_F(MouseTest, ALeftPressTakesTheCaptureBeforeOnMouseDownAndTheReleaseGivesItBack) {
+    desktop.movePointer(130, 170);
+    desktop.press(simdesk::MouseButton::left);
+    EXPECT_EQ(presses, (std::vector<TPress>{{mbLeft, false, 30, 70, true}}));
+    desktop.movePointer(600, 500);  // far outside: the form still gets the moves
+    EXPECT_EQ(desktop.capture(), form->Handle());
+    desktop.release(simdesk::MouseButton::left);
+    EXPECT_EQ(desktop.capture(), nullptr);
+}
+
+TEST_F(MouseTest, EveryButtonOnTheFormRaisesOnMouseDownAndNoneOnItsControls) {
+    POINT onButton = MiddleOf(desktop, button->Handle());
+    desktop.click(onButton.x, onButton.y);
+    desktop.click(250, 200, simdesk::MouseButton::middle);
+    desktop.click(250, 200, simdesk::MouseButton::right);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0], (TPress{mbMiddle, false, 150, 100, false}));
+    EXPECT_EQ(presses[1], (TPress{mbRight, false, 150, 100, false}));
+}
+
+TEST_F(MouseTest, TheSecondPressOfADoubleClickIsADoublePress) {
+    desktop.click(250, 200);
+    desktop.click(250, 200);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0], (TPress{mbLeft, false, 150, 100, true}));
+    EXPECT_EQ(presses[1], (TPress{mbLeft, true, 150, 100, true}));
+}
+
+TEST_F(MouseTest, AChainedHandlerRunsFirstAndThePreviousOneIsPutBackAfterwards) {
+    TMouseEvent original = form->OnMouseDown();
+    previous = original;
+    form->SetOnMouseDown(TMouseEvent(this, &MouseTest::Chained));
+    desktop.click(150, 150, simdesk::MouseButton::right);
+    form->SetOnMouseDown(previous);
+    desktop.click(150, 150, simdesk::MouseButton::right);
+    EXPECT_EQ(form->OnMouseDown(), original);
+    EXPECT_EQ(chained, (std::vector<std::string>{"chained"}));
+    EXPECT_EQ(presses.size(), 2u);
+}
+
+TEST_F(MouseTest, ARightPressPopsUpTheMenuAndTheChosenItemsOnClickRuns) {
+    auto* menu = new TPopupMenu(form);
+    auto* item = new TMenuItem(form);
+    item->SetCaption("Exit");
+    item->SetOnClick(TNotifyEvent(this, &MouseTest::MenuClick));
+    menu->Add(item);
+    form->SetPopupMenu(menu);
+    desktop.click(160, 170, simdesk::MouseButton::right);
+    EXPECT_EQ(presses.size(), 1u);
+    EXPECT_EQ(menu->PopupComponent(), form);
+    std::optional<simdesk::WindowInfo> open;
+    for (const simdesk::WindowInfo& window : desktop.topLevelWindows()) {
+        if (window.className == "#32768" && window.visible) open = window;
+    }
+    ASSERT_TRUE(open.has_value()) << "no menu window opened";
+    EXPECT_EQ(open->rect.left, 160);
+    EXPECT_EQ(open->rect.top, 170);
+    desktop.click(open->clientRect.left + 20, open->clientRect.top + 5);
+    EXPECT_EQ(menuClicks, (std::vector<TObject*>{item}));
+}
+
+TEST_F(MouseTest, AFormForgetsAMenuThatIsDestroyed) {
+    auto* menu = new TPopupMenu(form);
+    form->SetPopupMenu(menu);
+    delete menu;
+    EXPECT_EQ(form->PopupMenu(), nullptr);
+    desktop.click(160, 170, simdesk::MouseButton::right);
+    EXPECT_EQ(presses.size(), 1u);
+}
+
+}  // namespace
