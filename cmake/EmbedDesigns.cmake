@@ -5,9 +5,8 @@
 # generated code is an object library whose objects go straight into every link of the
 # program, even when <target> is a static library, so that the linker never drops a design
 # that nothing refers to by name.
-set(SLIDOCK_EMBED_DESIGNS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedDesignsGenerate.cmake)
-
 function(slidock_embed_designs target)
+    set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedDesignsGenerate.cmake)
     set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_designs.cpp)
     set(inputs)
     foreach(file IN LISTS ARGN)
@@ -18,8 +17,8 @@ function(slidock_embed_designs target)
     add_custom_command(
         OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DINPUTS=${joined}
-                -P ${SLIDOCK_EMBED_DESIGNS_SCRIPT}
-        DEPENDS ${inputs} ${SLIDOCK_EMBED_DESIGNS_SCRIPT}
+                -P ${script}
+        DEPENDS ${inputs} ${script}
         COMMENT "Embedding the stored designs of ${target}"
         VERBATIM)
     add_library(${target}_designs OBJECT ${output})
