@@ -180,6 +180,22 @@ TEST_F(ControlsTest, SetCheckDoesNotNotify) {
     EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
+TEST_F(ControlsTest, GroupBoxIsAnEtchedFrameWithItsCaptionAndTakesNoInput) {
+    const HWND group = child("BUTTON", "Docking", BS_GROUPBOX, 10, 13);
+    const simdesk::Surface& surface = desktop.clientSurface(group);
+    const int middle = surface.height / 2;
+    EXPECT_EQ(
+        (std::pair{surface.at(surface.width - 2, middle), surface.at(surface.width - 1, middle)}),
+        (std::pair{face(COLOR_BTNSHADOW), face(COLOR_BTNHIGHLIGHT)}))
+        << "the etched line runs down the right side";
+    EXPECT_EQ(surface.at(surface.width - 10, surface.height - 2), face(COLOR_BTNSHADOW))
+        << "and along the bottom";
+    EXPECT_EQ(desktop.textsDrawn(group), std::vector<std::string>{"Docking"});
+    clickOn(group);
+    EXPECT_NE(desktop.focus(), group);
+    EXPECT_EQ(take(), std::vector<Command>{});
+}
+
 TEST_F(ControlsTest, FontIsKeptForWmGetFont) {
     const HWND button = child("BUTTON", "Buy", BS_PUSHBUTTON, 10, 7);
     EXPECT_EQ(SendMessageA(button, WM_GETFONT, 0, 0), 0);
