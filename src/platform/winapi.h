@@ -280,7 +280,9 @@ typedef struct _AppBarData {
 #define WA_CLICKACTIVE 2
 
 #define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
 #define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
 
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002
@@ -293,6 +295,9 @@ typedef struct _AppBarData {
 #define SIZE_RESTORED 0
 
 // ---- Virtual keys ----
+#define VK_LBUTTON 0x01
+#define VK_RBUTTON 0x02
+#define VK_MBUTTON 0x04
 #define VK_BACK 0x08
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D

@@ -80,6 +80,9 @@ struct TraceEntry {
     ShellCall shell;
     WindowChange change;
     std::string executed;  // the file ShellExecuteA was asked to open
+    std::string call;      // the boundary call, or the desktop's own doing ("activation", ...)
+    std::string windowName;       // the window concerned, named when the entry was logged
+    std::string insertAfterName;  // a restack's insert-after, named likewise
     std::string text() const;  // one line, for traces
 };
 
@@ -136,6 +139,8 @@ public:
     void release(MouseButton button);
     void click(int x, int y, MouseButton button = MouseButton::left);
     void key(UINT virtualKey);     // down and up, to the focus
+    void keyDown(UINT virtualKey);  // held until keyUp (VK_SHIFT, VK_CONTROL for MK_ flags)
+    void keyUp(UINT virtualKey);
     void type(std::string_view text);  // WM_CHAR for each character, to the focus
 
     // ---- Other programs ----
@@ -152,8 +157,8 @@ public:
     HWND activeWindow() const;  // any program's
     HWND capture() const;
     HWND focus() const;
-    // The windows that have a taskbar button: visible, unowned top-level windows of this
-    // program without WS_EX_TOOLWINDOW.
+    // The windows that have a taskbar button: visible top-level windows of this program
+    // without WS_EX_TOOLWINDOW that are unowned or have WS_EX_APPWINDOW.
     std::vector<HWND> taskbarButtons() const;
     // The texts drawn into a window (by TextOutA and DrawTextA) since it was last erased.
     std::vector<std::string> textsDrawn(HWND window) const;

@@ -1,0 +1,275 @@
+// The window manager's state behind a Desktop (windows, classes, z-order, the message queue,
+// the clock and its timers, activation, input, the shell) and the operations that the
+// desktop's own sources share. Internal to src/simdesk.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "simdesk/AppBarService.h"
+#include "simdesk/Desktop.h"
+#include "simdesk/Raster.h"
+
+namespace simdesk {
+
+// One place for what this desktop does not do: throws std::logic_error
+// "simdesk: <call> is not implemented: <what>".
+[[noreturn]] void notImplemented(const char* call, const std::string& what);
+
+// WINDOWPOS flags that Windows sets on WM_WINDOWPOSCHANGED when the client area kept its place
+// or its size (its internal values); DefWindowProcA sends WM_MOVE and WM_SIZE only without them.
+inline constexpr UINT kSwpNoClientSize = 0x0800;
+inline constexpr UINT kSwpNoClientMove = 0x1000;
+
+// Frame metrics of the Windows classic look: a caption bar 18 pixels high, a sizing frame
+// (WS_THICKFRAME) 4 wide, a dialog frame (WS_DLGFRAME, so WS_CAPTION) 3, a thin border 1, and
+// a sunken client edge (WS_EX_CLIENTEDGE) 2 more.
+inline constexpr int kCaptionHeight = 18;
+inline constexpr int kSizingFrame = 4;
+inline constexpr int kDialogFrame = 3;
+inline constexpr int kThinBorder = 1;
+inline constexpr int kClientEdge = 2;
+
+// The non-client part of a window: how far its client area lies inside its rectangle.
+struct Insets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct WindowClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int windowExtra = 0;
+    HINSTANCE instance = nullptr;
+    HBRUSH background = nullptr;  // a brush, or COLOR_x + 1
+    bool registered = true;
+    int liveWindows = 0;
+};
+
+struct Window {
+    HWND handle = nullptr;
+    uint32_t generation = 0;
+    bool live = false;
+    bool destroying = false;
+    size_t classIndex = 0;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND parent = nullptr;  // children only; top-level windows have the desktop as parent
+    HWND owner = nullptr;   // top-level only
+    HINSTANCE instance = nullptr;
+    LONG_PTR id = 0;
+    LONG_PTR userData = 0;
+    std::vector<unsigned char> extra;  // the class's window extra bytes
+    std::string text;
+    RECT rect{};   // screen coordinates for top-level windows, the parent's client area's else
+    Insets frame;  // fixed at creation and on SWP_FRAMECHANGED, as Windows does
+    std::vector<HWND> children;  // topmost first
+    bool otherProgram = false;
+    OtherWindowKind otherKind = OtherWindowKind::ordinary;
+
+    Surface surface;  // the client area's pixels
+    std::vector<std::string> textsDrawn;
+    bool updatePending = false;
+    bool erasePending = false;
+    RECT updateRect{};         // client coordinates
+    std::vector<HDC> openDcs;  // from GetDC and BeginPaint, closed when the window goes
+
+    bool child() const { return (style & WS_CHILD) != 0 && parent != nullptr; }
+    bool topmost() const { return (exStyle & WS_EX_TOPMOST) != 0; }
+    int width() const { return rect.right - rect.left; }
+    int height() const { return rect.bottom - rect.top; }
+    int clientWidth() const;
+    int clientHeight() const;
+};
+
+// The posted messages, first in first out, in a ring that only grows: once it has held as
+// many messages as a program keeps waiting, posting allocates nothing.
+class MessageQueue {
+  public:
+    MessageQueue();
+    void push(const MSG& message);
+    size_t size() const { return count_; }
+    const MSG& at(size_t index) const;  // from the front
+    void removeAt(size_t index);
+    void clear() { head_ = count_ = 0; }
+
+  private:
+    void grow();
+
+    std::vector<MSG> ring_;
+    size_t head_ = 0;
+    size_t count_ = 0;
+};
+
+struct Timer {
+    HWND window = nullptr;
+    UINT_PTR id = 0;
+    UINT interval = 0;
+    TIMERPROC proc = nullptr;
+    uint64_t due = 0;
+    uint64_t serial = 0;  // orders timers due at the same time by when they were set
+};
+
+struct GlideStep {
+    uint64_t time = 0;
+    POINT to{};
+};
+
+struct Desktop::State final : AppBarService::Host {
+    State(Desktop& owner, const DesktopConfig& config);
+
+    Desktop& desktop;
+    int width;
+    int height;
+
+    // Windows: a table of slots, a handle being a slot index and the slot's generation.
+    std::vector<std::unique_ptr<Window>> slots;
+    std::deque<uint32_t> freeSlots;  // oldest freed first, so a stale handle stays stale long
+    std::vector<WindowClass> classes;
+    std::vector<HWND> zOrder;  // top-level windows, topmost first; the shell window is last
+    HWND desktopWindow = nullptr;
+    HWND shellWindow = nullptr;
+    int defaultPlacements = 0;  // CW_USEDEFAULT windows placed so far (they cascade)
+
+    // Messages and time.
+    MessageQueue queue;
+    bool quitPending = false;
+    int quitCode = 0;
+    uint64_t now = 0;
+    std::vector<Timer> timers;
+    uint64_t timerSerial = 0;
+    UINT_PTR nextThreadTimerId = 1;
+    Driver* driver = nullptr;
+    int feeding = 0;               // > 0 while the driver's feed runs
+    std::vector<GlideStep> glide;  // a pointer glide asked for from the driver's feed
+    size_t glideNext = 0;
+    std::optional<uint64_t> wakeAt;  // a wait asked for from the driver's feed
+
+    // Activation, focus, capture and the input devices.
+    HWND active = nullptr;  // any program's window
+    HWND focus = nullptr;   // this program's only
+    HWND capture = nullptr;
+    POINT pointer{};
+    std::array<bool, 3> buttons{};  // by MouseButton
+    std::array<bool, 256> keys{};
+    struct LastPress {
+        HWND window = nullptr;
+        UINT message = 0;
+        uint64_t time = 0;
+        POINT at{};
+    } lastPress;
+
+    // The shell.
+    AppBarService shell;
+    std::optional<Taskbar> taskbar;
+    std::vector<std::string> executed;
+
+    // The log.
+    std::vector<TraceEntry> trace;
+    std::vector<std::function<void(const TraceEntry&)>> listeners;
+
+    Window* find(HWND window);
+    const Window* find(HWND window) const;
+    Window& get(HWND window);  // a window known to be live
+
+    // AppBarService::Host
+    bool isWindow(HWND window) const override;
+    void post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void workAreaChanged() override;
+};
+
+using State = Desktop::State;
+
+// The current desktop's state; makes the default desktop when there is none.
+State& currentState();
+
+// ---- The window table (WindowTable.cpp) ----
+Window& allocateWindow(State& state);
+void releaseWindow(State& state, Window& window);
+// Without messages, as when a process ends.
+void discardAllWindows(State& state);
+
+// ---- Classes (WindowClasses.cpp) ----
+WindowClass* findClass(State& state, LPCSTR nameOrAtom);
+void registerDesktopClasses(State& state);  // the desktop's own windows' classes
+
+// ---- Geometry (Geometry.cpp) ----
+Insets frameInsets(DWORD style, DWORD exStyle);
+RECT screenRect(const State& state, const Window& window);
+RECT screenClientRect(const State& state, const Window& window);
+POINT clientOrigin(const State& state, const Window& window);    // on the screen
+bool visibleOnScreen(const State& state, const Window& window);  // it and every ancestor
+Window* topLevelOf(State& state, Window& window);
+bool isDescendant(const State& state, HWND ancestor, HWND window);
+bool rectsEqual(const RECT& a, const RECT& b);
+
+// ---- Creation and destruction (Windows.cpp) ----
+HWND createWindow(State& state, DWORD exStyle, WindowClass& windowClass, LPCSTR name, DWORD style,
+                  RECT rect, HWND parent, HWND owner, HMENU menu, HINSTANCE instance, LPVOID param,
+                  bool otherProgram);
+BOOL destroyWindow(State& state, HWND window);
+
+// ---- Placement (WindowPlacement.cpp, ZOrder.cpp) ----
+// SetWindowPos with everything Windows sends: WM_WINDOWPOSCHANGING, the change,
+// WM_WINDOWPOSCHANGED and activation; `call` names the caller for the trace and errors.
+BOOL placeWindow(State& state, HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                 UINT flags, const char* call);
+// Takes the window out of its siblings' stacking and puts it back where `insertAfter` says,
+// within its band. Returns whether the order changed.
+bool restack(State& state, Window& window, HWND insertAfter);
+std::vector<HWND>& siblingsOf(State& state, const Window& window);
+
+// ---- Activation, focus, capture (Activation.cpp) ----
+void activate(State& state, HWND window, WORD how, bool bringToTop);
+// The window that takes over when `leaving` is hidden or destroyed while active.
+void activateNext(State& state, HWND leaving);
+HWND setFocus(State& state, HWND window);
+HWND setCapture(State& state, HWND window);
+void releaseCapture(State& state);
+
+// ---- Messages (MessageQueue.cpp, MessageLoop.cpp) ----
+LRESULT sendMessage(State& state, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void postMessage(State& state, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The next message by Windows' order (posted, WM_QUIT, WM_PAINT, WM_TIMER), without waiting.
+bool nextMessage(State& state, MSG& message, HWND filter, UINT first, UINT last, bool remove);
+void dispatchUntilIdle(State& state);  // stops at WM_QUIT, leaving it pending
+
+// ---- Timers (Timers.cpp) ----
+bool takeDueTimer(State& state, MSG& message, HWND filter, bool remove);
+const Timer* nextTimer(const State& state);
+void killWindowTimers(State& state, HWND window);
+
+// ---- Painting (Painting.cpp) ----
+void invalidateClient(State& state, Window& window, bool erase);
+void invalidateTree(State& state, Window& window);
+bool takePaintMessage(State& state, MSG& message, HWND filter);
+void resizeSurface(Window& window);
+void closeWindowDcs(Window& window);
+
+// ---- Input (Mouse.cpp, Keyboard.cpp) ----
+void deliverPointer(State& state);  // a WM_MOUSEMOVE for where the pointer now is
+// What the driver does is dispatched by the waiting message loop; what a test does, at once.
+inline void settle(State& state) {
+    if (state.feeding == 0) dispatchUntilIdle(state);
+}
+
+// ---- The shell and other programs (Shell.cpp, OtherPrograms.cpp) ----
+void layOutMaximized(State& state);
+void createShellWindows(State& state);
+
+// ---- The log (Trace.cpp) ----
+std::string windowName(const State& state, HWND window);
+void logEntry(State& state, TraceEntry entry);
+
+}  // namespace simdesk

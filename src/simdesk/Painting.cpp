@@ -1,0 +1,180 @@
+// Painting: each window's update rectangle and erase flag, WM_PAINT made for windows that
+// need it when nothing else is queued, BeginPaint/EndPaint (erasing through WM_ERASEBKGND),
+// GetDC/ReleaseDC, InvalidateRect and UpdateWindow. Every window draws into its own client
+// framebuffer, so a window moved over another never makes the other repaint.
+#include <algorithm>
+
+#include "simdesk/DesktopState.h"
+#include "simdesk/DeviceContext.h"
+
+namespace simdesk {
+
+namespace {
+
+constexpr Pixel kUnpainted = 0xFFFFFF;
+
+RECT unite(const RECT& a, const RECT& b) {
+    if (a.right <= a.left || a.bottom <= a.top) return b;
+    if (b.right <= b.left || b.bottom <= b.top) return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+RECT clientBounds(const Window& window) {
+    return RECT{0, 0, window.clientWidth(), window.clientHeight()};
+}
+
+RECT clipped(const RECT& rect, const RECT& bounds) {
+    return RECT{std::max(rect.left, bounds.left), std::max(rect.top, bounds.top),
+                std::min(rect.right, bounds.right), std::min(rect.bottom, bounds.bottom)};
+}
+
+bool empty(const RECT& rect) {
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
+
+void invalidate(Window& window, const RECT& rect, bool erase) {
+    const RECT part = clipped(rect, clientBounds(window));
+    if (empty(part)) return;
+    window.updateRect = window.updatePending ? unite(window.updateRect, part) : part;
+    window.updatePending = true;
+    window.erasePending = window.erasePending || erase;
+}
+
+// Parents before their children, top-level windows from the top.
+Window* needingPaint(State& state, const std::vector<HWND>& windows, HWND filter, bool inFilter) {
+    for (HWND handle : windows) {
+        Window* window = state.find(handle);
+        if (window == nullptr || window->otherProgram || (window->style & WS_VISIBLE) == 0)
+            continue;
+        const bool matches = inFilter || filter == nullptr || handle == filter;
+        if (matches && window->updatePending) return window;
+        Window* child = needingPaint(state, window->children, filter, matches);
+        if (child != nullptr) return child;
+    }
+    return nullptr;
+}
+
+HDC openOn(Window& window, const RECT& clip) {
+    const HDC dc = openDeviceContext(window.surface, POINT{0, 0}, clip, &window.textsDrawn);
+    window.openDcs.push_back(dc);
+    return dc;
+}
+
+bool closeOn(Window& window, HDC dc) {
+    const auto found = std::find(window.openDcs.begin(), window.openDcs.end(), dc);
+    if (found == window.openDcs.end()) return false;
+    window.openDcs.erase(found);
+    closeDeviceContext(dc);
+    return true;
+}
+
+void paintNow(State& state, HWND handle) {
+    Window* window = state.find(handle);
+    if (window == nullptr || !visibleOnScreen(state, *window)) return;
+    if (window->updatePending && !window->otherProgram) {
+        sendMessage(state, handle, WM_PAINT, 0, 0);
+        window = state.find(handle);
+        if (window == nullptr) return;
+        window->updatePending = window->erasePending = false;
+    }
+    const std::vector<HWND> children = window->children;
+    for (HWND child : children) paintNow(state, child);
+}
+
+}  // namespace
+
+void invalidateClient(State&, Window& window, bool erase) {
+    invalidate(window, clientBounds(window), erase);
+}
+
+void invalidateTree(State& state, Window& window) {
+    invalidateClient(state, window, true);
+    for (HWND child : window.children) {
+        Window* found = state.find(child);
+        if (found != nullptr) invalidateTree(state, *found);
+    }
+}
+
+bool takePaintMessage(State& state, MSG& message, HWND filter) {
+    Window* window = needingPaint(state, state.zOrder, filter, false);
+    if (window == nullptr) return false;
+    message = MSG{window->handle, WM_PAINT, 0, 0, static_cast<DWORD>(state.now), state.pointer};
+    return true;
+}
+
+// Other programs' windows draw themselves: the renderer paints them.
+void resizeSurface(Window& window) {
+    if (window.otherProgram) return;
+    window.surface.resize(window.clientWidth(), window.clientHeight(), kUnpainted);
+}
+
+void closeWindowDcs(Window& window) {
+    for (HDC dc : window.openDcs) closeDeviceContext(dc);
+    window.openDcs.clear();
+}
+
+}  // namespace simdesk
+
+using simdesk::currentState;
+
+// Validates the window, erases first when asked, and starts a new list of the texts drawn.
+HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
+    simdesk::State& state = currentState();
+    simdesk::Window* window = state.find(hWnd);
+    if (window == nullptr || lpPaint == nullptr) return nullptr;
+    *lpPaint = PAINTSTRUCT{};
+    lpPaint->rcPaint = window->updatePending ? window->updateRect : RECT{};
+    const bool erase = window->updatePending && window->erasePending;
+    window->updatePending = window->erasePending = false;
+    window->textsDrawn.clear();
+    lpPaint->hdc = simdesk::openOn(*window, lpPaint->rcPaint);
+    if (erase) {
+        const LRESULT erased = simdesk::sendMessage(state, hWnd, WM_ERASEBKGND,
+                                                    reinterpret_cast<WPARAM>(lpPaint->hdc), 0);
+        lpPaint->fErase = erased == 0 ? TRUE : FALSE;
+    }
+    return lpPaint->hdc;
+}
+
+BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
+    simdesk::Window* window = currentState().find(hWnd);
+    if (window == nullptr || lpPaint == nullptr) return FALSE;
+    return simdesk::closeOn(*window, lpPaint->hdc) ? TRUE : FALSE;
+}
+
+HDC WINAPI GetDC(HWND hWnd) {
+    if (hWnd == nullptr) simdesk::notImplemented("GetDC", "the screen's device context");
+    simdesk::Window* window = currentState().find(hWnd);
+    if (window == nullptr) return nullptr;
+    return simdesk::openOn(*window, simdesk::clientBounds(*window));
+}
+
+int WINAPI ReleaseDC(HWND hWnd, HDC hDC) {
+    simdesk::Window* window = currentState().find(hWnd);
+    return window != nullptr && simdesk::closeOn(*window, hDC) ? 1 : 0;
+}
+
+// A null window invalidates every window, as on Windows.
+BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
+    simdesk::State& state = currentState();
+    if (hWnd == nullptr) {
+        for (auto& slot : state.slots) {
+            if (slot->live) simdesk::invalidateClient(state, *slot, bErase != FALSE);
+        }
+        return TRUE;
+    }
+    simdesk::Window* window = state.find(hWnd);
+    if (window == nullptr) return FALSE;
+    simdesk::invalidate(*window, lpRect != nullptr ? *lpRect : simdesk::clientBounds(*window),
+                        bErase != FALSE);
+    return TRUE;
+}
+
+// Paints the window and its children at once, past the queue.
+BOOL WINAPI UpdateWindow(HWND hWnd) {
+    simdesk::State& state = currentState();
+    if (state.find(hWnd) == nullptr) return FALSE;
+    simdesk::paintNow(state, hWnd);
+    return TRUE;
+}

@@ -1,0 +1,59 @@
+// The shell's calls: SHAppBarMessage (answered by the desktop toolbar service and logged
+// with the record before and after), ShellExecuteA (recorded, never run), and the work area.
+#include "simdesk/DesktopState.h"
+
+namespace simdesk {
+
+const AppBarService& Desktop::shell() const {
+    return state_->shell;
+}
+RECT Desktop::workArea() const {
+    return state_->shell.workArea();
+}
+const std::vector<std::string>& Desktop::shellExecuted() const {
+    return state_->executed;
+}
+
+}  // namespace simdesk
+
+using simdesk::currentState;
+
+UINT_PTR WINAPI SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
+    simdesk::State& state = currentState();
+    simdesk::TraceEntry entry;
+    entry.kind = simdesk::TraceEntry::Kind::shellCall;
+    entry.call = "SHAppBarMessage";
+    entry.shell.message = dwMessage;
+    if (pData != nullptr) {
+        entry.shell.before = *pData;
+        entry.windowName =
+            pData->hWnd != nullptr ? simdesk::windowName(state, pData->hWnd) : "no window";
+    }
+    const UINT_PTR result = state.shell.message(dwMessage, pData);
+    entry.shell.result = result;
+    if (pData != nullptr) entry.shell.after = *pData;
+    simdesk::logEntry(state, std::move(entry));
+    return result;
+}
+
+// The file is what would be opened with its default handler; nothing is run. 42 is a
+// success, as every answer above 32 is.
+HINSTANCE WINAPI ShellExecuteA(HWND, LPCSTR, LPCSTR lpFile, LPCSTR, LPCSTR, INT) {
+    simdesk::State& state = currentState();
+    const std::string file = lpFile != nullptr ? lpFile : "";
+    state.executed.push_back(file);
+    simdesk::TraceEntry entry;
+    entry.kind = simdesk::TraceEntry::Kind::shellExecute;
+    entry.call = "ShellExecuteA";
+    entry.executed = file;
+    simdesk::logEntry(state, std::move(entry));
+    return reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(42));
+}
+
+BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {
+    if (uiAction != SPI_GETWORKAREA)
+        simdesk::notImplemented("SystemParametersInfoA", "action " + std::to_string(uiAction));
+    if (pvParam == nullptr) return FALSE;
+    *static_cast<RECT*>(pvParam) = currentState().shell.workArea();
+    return TRUE;
+}

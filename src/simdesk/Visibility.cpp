@@ -1,0 +1,48 @@
+// ShowWindow: WM_SHOWWINDOW when the visibility changes (for hiding too), then the change
+// through SetWindowPos's path (WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED); showing a top-level
+// window brings it up and activates it unless told not to, hiding the active one hands
+// activation on.
+#include "simdesk/DesktopState.h"
+
+namespace {
+
+UINT showFlags(const simdesk::State& state, const simdesk::Window& window, int command,
+               bool& show) {
+    const UINT keepPlace = SWP_NOSIZE | SWP_NOMOVE;
+    const UINT quiet = SWP_NOACTIVATE | SWP_NOZORDER;
+    switch (command) {
+        case SW_HIDE:
+            show = false;
+            return SWP_HIDEWINDOW | keepPlace | (state.active == window.handle ? 0u : quiet);
+        case SW_SHOWNA:
+        case SW_SHOWNOACTIVATE:
+            show = true;
+            return SWP_SHOWWINDOW | keepPlace | quiet;
+        case SW_SHOWNORMAL:
+        case SW_SHOW:
+        case SW_RESTORE:  // nothing is ever minimized or maximized here: restoring only shows
+            show = true;
+            return SWP_SHOWWINDOW | keepPlace | (window.child() ? quiet : 0u);
+        default:
+            simdesk::notImplemented("ShowWindow", "command " + std::to_string(command));
+    }
+}
+
+}  // namespace
+
+// Returns whether the window was visible before.
+BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
+    simdesk::State& state = simdesk::currentState();
+    const simdesk::Window* window = state.find(hWnd);
+    if (window == nullptr) return FALSE;
+    const bool wasVisible = (window->style & WS_VISIBLE) != 0;
+    bool show = false;
+    const UINT flags = showFlags(state, *window, nCmdShow, show);
+    if (!show && !wasVisible) return FALSE;
+    if (show != wasVisible) {
+        simdesk::sendMessage(state, hWnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+        if (state.find(hWnd) == nullptr) return wasVisible ? TRUE : FALSE;
+    }
+    simdesk::placeWindow(state, hWnd, HWND_TOP, 0, 0, 0, 0, flags, "ShowWindow");
+    return wasVisible ? TRUE : FALSE;
+}

@@ -1,0 +1,111 @@
+// Painting into each window's framebuffer: WM_PAINT for what was invalidated, BeginPaint
+// erasing with the class brush (a brush or a system colour) through WM_ERASEBKGND, the
+// texts drawn since the last paint, UpdateWindow painting at once.
+#include "DesktopFixture.h"
+
+namespace {
+
+using simdesk_test::DesktopTest;
+using simdesk_test::Recorder;
+
+LRESULT CALLBACK plainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class PaintingTest : public DesktopTest {
+  protected:
+    HWND windowOfClass(const char* name, HBRUSH background) {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = plainProc;
+        windowClass.hbrBackground = background;
+        windowClass.lpszClassName = name;
+        RegisterClassA(&windowClass);
+        return CreateWindowExA(0, name, "", WS_POPUP | WS_VISIBLE, 10, 10, 20, 10, nullptr, nullptr,
+                               nullptr, nullptr);
+    }
+};
+
+TEST_F(PaintingTest, ErasingUsesTheClassBrush) {
+    const HBRUSH solid = CreateSolidBrush(RGB(1, 2, 3));
+    struct Case {
+        const char* className;
+        HBRUSH background;
+        simdesk::Pixel expected;
+    };
+    const Case cases[] = {
+        {"SystemColour", reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 0xD4D0C8},
+        {"Solid", solid, 0x010203},
+        {"NoBrush", nullptr, 0xFFFFFF},  // not erased
+    };
+    for (const Case& c : cases) {
+        const HWND window = windowOfClass(c.className, c.background);
+        desktop.runUntilIdle();
+        const simdesk::Surface& surface = desktop.clientSurface(window);
+        ASSERT_EQ(surface.width, 20);
+        EXPECT_EQ(surface.at(0, 0), c.expected) << c.className;
+        EXPECT_EQ(surface.at(19, 9), c.expected) << c.className;
+    }
+    DeleteObject(solid);
+}
+
+TEST_F(PaintingTest, BeginPaintReportsTheUpdateAndWhetherItWasErased) {
+    Recorder recorder;
+    std::vector<PAINTSTRUCT> paints;
+    recorder.answer = [&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_ERASEBKGND) return 0;  // leaves the erasing to the painter
+        if (message != WM_PAINT) return std::nullopt;
+        PAINTSTRUCT paint{};
+        BeginPaint(window, &paint);
+        TextOutA(paint.hdc, 0, 0, "hello", 5);
+        EndPaint(window, &paint);
+        paints.push_back(paint);
+        return 0;
+    };
+    const HWND window = topLevel(recorder, RECT{0, 0, 100, 50});
+    desktop.runUntilIdle();
+    ASSERT_EQ(paints.size(), 1u);
+    EXPECT_EQ(paints[0].rcPaint, (RECT{0, 0, 100, 50}));
+    EXPECT_TRUE(paints[0].fErase);
+
+    const RECT part{10, 10, 20, 20};
+    InvalidateRect(window, &part, FALSE);
+    desktop.runUntilIdle();
+    ASSERT_EQ(paints.size(), 2u);
+    EXPECT_EQ(paints[1].rcPaint, part);
+    EXPECT_FALSE(paints[1].fErase);
+    EXPECT_EQ(recorder.only({WM_ERASEBKGND}).size(), 1u);
+    EXPECT_EQ(desktop.textsDrawn(window), std::vector<std::string>{"hello"});
+}
+
+TEST_F(PaintingTest, UpdateWindowPaintsAtOnceAndInvisibleWindowsAreNotPainted) {
+    Recorder shownRec, hiddenRec;
+    const HWND shown = topLevel(shownRec, RECT{0, 0, 10, 10});
+    topLevel(hiddenRec, RECT{0, 0, 10, 10}, WS_POPUP);
+    UpdateWindow(shown);
+    EXPECT_EQ(shownRec.only({WM_PAINT}).size(), 1u);
+    desktop.runUntilIdle();
+    EXPECT_EQ(shownRec.only({WM_PAINT}).size(), 1u) << "painted once";
+    EXPECT_TRUE(hiddenRec.only({WM_PAINT}).empty());
+}
+
+TEST_F(PaintingTest, ResizingRepaintsAndGetDcDrawsWithoutValidating) {
+    Recorder recorder;
+    const HWND window = topLevel(recorder, RECT{0, 0, 10, 10});
+    desktop.runUntilIdle();
+    MoveWindow(window, 5, 5, 10, 10, TRUE);
+    desktop.runUntilIdle();
+    EXPECT_EQ(recorder.only({WM_PAINT}).size(), 1u) << "a move alone keeps the picture";
+    MoveWindow(window, 5, 5, 30, 10, TRUE);
+    desktop.runUntilIdle();
+    EXPECT_EQ(recorder.only({WM_PAINT}).size(), 2u);
+    EXPECT_EQ(desktop.clientSurface(window).width, 30);
+
+    const HDC dc = GetDC(window);
+    const RECT all{0, 0, 30, 10};
+    FillRect(dc, &all, reinterpret_cast<HBRUSH>(COLOR_WINDOWTEXT + 1));
+    EXPECT_EQ(ReleaseDC(window, dc), 1);
+    EXPECT_EQ(ReleaseDC(window, dc), 0);
+    EXPECT_EQ(desktop.clientSurface(window).at(29, 9), 0x000000u);
+}
+
+}  // namespace
