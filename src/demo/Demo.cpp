@@ -1,0 +1,95 @@
+// The bar form's handlers and its published interface, read by its stored design Demo.dfm.
+#include "demo/Demo.h"
+
+#include "demo/PurchaseAddress.h"
+#include "demo/UMon.h"
+#include "demo/UOption.h"
+#include "forms/Application.h"
+#include "forms/Registry.h"
+
+TForm1* Form1 = nullptr;
+
+const TClassInfo& TForm1::ClassInfo() {
+    static const TClassInfo info(TClassBuilder<TForm1>("TForm1", TForm::ClassInfo())
+                                     .Design("Demo.dfm")
+                                     .Field("Slidock1", &TForm1::Slidock1)
+                                     .Field("Button1", &TForm1::Button1)
+                                     .Field("Button2", &TForm1::Button2)
+                                     .Field("Button3", &TForm1::Button3)
+                                     .Field("PopupMenu1", &TForm1::PopupMenu1)
+                                     .Field("Exit1", &TForm1::Exit1)
+                                     .Method("FormShow", &TForm1::FormShow)
+                                     .Method("FormPaint", &TForm1::FormPaint)
+                                     .Method("Slidock1StateChanged", &TForm1::Slidock1StateChanged)
+                                     .Method("Slidock1Opened", &TForm1::Slidock1Opened)
+                                     .Method("Slidock1Closed", &TForm1::Slidock1Closed)
+                                     .Method("Button1Click", &TForm1::Button1Click)
+                                     .Method("Button2Click", &TForm1::Button2Click)
+                                     .Method("Button3Click", &TForm1::Button3Click)
+                                     .Method("Exit1Click", &TForm1::Exit1Click));
+    return info;
+}
+
+// The application's own window carries the taskbar button; a toolbar has none.
+void TForm1::FormShow(TObject*) {
+    ShowWindow(Application->Handle(), SW_HIDE);
+}
+
+// A raised edge along the top and the left: a light grey line with a white one inside it.
+// LineTo leaves out its end point, so the lines stop one pixel short of their targets.
+void TForm1::FormPaint(TObject*) {
+    const int W = Width();
+    const int H = Height();
+    TPen* pen = Canvas()->Pen();
+    pen->SetStyle(psSolid);
+    pen->SetWidth(1);
+    pen->SetColor(TColor{14737632});  // 0xE0E0E0: red, green and blue 224 each
+    Canvas()->MoveTo(W - 2, 0);
+    Canvas()->LineTo(0, 0);
+    Canvas()->LineTo(0, H - 1);
+    pen->SetColor(clWhite);
+    Canvas()->MoveTo(W - 3, 1);
+    Canvas()->LineTo(1, 1);
+    Canvas()->LineTo(1, H - 2);
+}
+
+// A row on a horizontal bar, a column on a vertical one and on the desktop.
+void TForm1::Slidock1StateChanged(TObject*, TScreenSide State) {
+    const bool horizontal = State == ssTop || State == ssBottom;
+    const int stepX = horizontal ? 80 : 0;
+    const int stepY = horizontal ? 0 : 40;
+    Button1->SetLeft(4);
+    Button1->SetTop(16);
+    Button2->SetLeft(4 + stepX);
+    Button2->SetTop(16 + stepY);
+    Button3->SetLeft(4 + 2 * stepX);
+    Button3->SetTop(16 + 2 * stepY);
+    static const char* const SideTexts[] = {"Left", "Top", "Right", "Buttom", "Desktop"};
+    Form2->Label2->SetCaption(SideTexts[State]);
+}
+
+void TForm1::Slidock1Opened(TObject*) {
+    Form2->Label4->SetCaption("Open");
+}
+
+void TForm1::Slidock1Closed(TObject*) {
+    Form2->Label4->SetCaption("Close");
+}
+
+// Opens the purchase page with the user's browser; nothing is reported if it cannot.
+void TForm1::Button1Click(TObject*) {
+    ShellExecuteA(nullptr, nullptr, PurchaseAddress, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void TForm1::Button2Click(TObject*) {
+    Form2->Show();
+}
+
+void TForm1::Button3Click(TObject*) {
+    Form3->Show();
+}
+
+// Closing the main form ends the program.
+void TForm1::Exit1Click(TObject*) {
+    Close();
+}

@@ -1,0 +1,60 @@
+// The Options window's handlers and its published interface, read by its stored design
+// UOption.dfm.
+#include "demo/UOption.h"
+
+#include <cstdint>
+
+#include "demo/Demo.h"
+#include "forms/Registry.h"
+
+TForm3* Form3 = nullptr;
+
+const TClassInfo& TForm3::ClassInfo() {
+    static const TClassInfo info(TClassBuilder<TForm3>("TForm3", TForm::ClassInfo())
+                                     .Design("UOption.dfm")
+                                     .Field("CheckBox1", &TForm3::CheckBox1)
+                                     .Field("GroupBox2", &TForm3::GroupBox2)
+                                     .Field("Button1", &TForm3::Button1)
+                                     .Field("Label3", &TForm3::Label3)
+                                     .Field("SpinEdit3", &TForm3::SpinEdit3)
+                                     .Field("SpinEdit4", &TForm3::SpinEdit4)
+                                     .Field("SpinEdit5", &TForm3::SpinEdit5)
+                                     .Field("Label4", &TForm3::Label4)
+                                     .Field("Label5", &TForm3::Label5)
+                                     .Field("CheckBox2", &TForm3::CheckBox2)
+                                     .Field("SpinEdit6", &TForm3::SpinEdit6)
+                                     .Field("SpinEdit7", &TForm3::SpinEdit7)
+                                     .Field("Label6", &TForm3::Label6)
+                                     .Field("Label7", &TForm3::Label7)
+                                     .Field("GroupBox1", &TForm3::GroupBox1)
+                                     .Field("Label1", &TForm3::Label1)
+                                     .Field("Label2", &TForm3::Label2)
+                                     .Field("SpinEdit1", &TForm3::SpinEdit1)
+                                     .Field("SpinEdit2", &TForm3::SpinEdit2)
+                                     .Method("CheckBox1Click", &TForm3::CheckBox1Click)
+                                     .Method("CheckBox2Click", &TForm3::CheckBox2Click)
+                                     .Method("Button1Click", &TForm3::Button1Click));
+    return info;
+}
+
+void TForm3::CheckBox1Click(TObject*) {
+    Form1->Slidock1->SetAutoHide(CheckBox1->Checked());
+}
+
+void TForm3::CheckBox2Click(TObject*) {
+    Form1->Slidock1->SetMoveable(CheckBox2->Checked());
+}
+
+// "Apply": every value, one after the other, in this order. Delta goes first, so that the
+// writers of Height and Width already judge by the new strip. The bar refuses what it does
+// not take; the spin edits keep every value within their ranges, which fit these types.
+void TForm3::Button1Click(TObject*) {
+    TSlidock* bar = Form1->Slidock1;
+    bar->SetDelta(static_cast<uint8_t>(SpinEdit3->Value()));
+    bar->SetHeight(static_cast<uint16_t>(SpinEdit4->Value()));
+    bar->SetWidth(static_cast<uint16_t>(SpinEdit5->Value()));
+    bar->SetHeightOnDesktop(static_cast<uint16_t>(SpinEdit6->Value()));
+    bar->SetWidthOnDesktop(static_cast<uint16_t>(SpinEdit7->Value()));
+    bar->SetOpenSpeed(static_cast<uint8_t>(SpinEdit1->Value()));
+    bar->SetCloseSpeed(static_cast<uint8_t>(SpinEdit2->Value()));
+}

@@ -1,0 +1,40 @@
+// The Options window: edits the bar's parameters while the program runs, writing the
+// published properties of the bar form's component. The check boxes act at once; the spin
+// edits reach the bar only through "Apply".
+#pragma once
+
+#include "forms/Forms.h"
+#include "forms/Spin.h"
+#include "forms/StdCtrls.h"
+
+class TForm3 : public TForm {
+  public:
+    using TForm::TForm;
+    static const TClassInfo& ClassInfo();
+
+    TCheckBox* CheckBox1 = nullptr;  // "AutoHide"
+    TGroupBox* GroupBox2 = nullptr;
+    TButton* Button1 = nullptr;  // "Apply"
+    TLabel* Label3 = nullptr;
+    TSpinEdit* SpinEdit3 = nullptr;  // Delta
+    TSpinEdit* SpinEdit4 = nullptr;  // Height
+    TSpinEdit* SpinEdit5 = nullptr;  // Width
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TCheckBox* CheckBox2 = nullptr;  // "Moveable"
+    TSpinEdit* SpinEdit6 = nullptr;  // HeightOnDesktop
+    TSpinEdit* SpinEdit7 = nullptr;  // WidthOnDesktop
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TSpinEdit* SpinEdit1 = nullptr;  // OpenSpeed
+    TSpinEdit* SpinEdit2 = nullptr;  // CloseSpeed
+
+    void CheckBox1Click(TObject* Sender);
+    void CheckBox2Click(TObject* Sender);
+    void Button1Click(TObject* Sender);
+};
+
+extern TForm3* Form3;
