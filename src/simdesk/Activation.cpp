@@ -43,11 +43,13 @@ void activate(State& state, HWND handle, WORD how, bool bringToTop) {
     const HWND previous = state.active;
     const bool wasOurs = ours(state, previous);
     const bool isOurs = ours(state, handle);
+    // The activation moves before the loser hears of it: during its WA_INACTIVE,
+    // GetActiveWindow gives the winner, or no window when the winner is another program's.
+    state.active = handle;
     if (wasOurs) {
         sendMessage(state, previous, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0),
                     reinterpret_cast<LPARAM>(handle));
     }
-    state.active = handle;
     if (wasOurs != isOurs) tellProgram(state, isOurs);
     if (!isOurs) {
         setFocus(state, nullptr);
@@ -87,9 +89,9 @@ void activateNext(State& state, HWND leaving) {
         activate(state, next, WA_ACTIVE, false);
         return;
     }
+    state.active = nullptr;
     if (ours(state, leaving))
         sendMessage(state, leaving, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
-    state.active = nullptr;
     setFocus(state, nullptr);
 }
 

@@ -24,7 +24,14 @@ TEST_F(ActivationTest, AnotherProgramsWindowTakesTheActivationFromThisProgram) {
     ASSERT_EQ(GetActiveWindow(), form);
     ASSERT_EQ(GetFocus(), form);
     formRec.log.clear();
+    std::optional<HWND> activeWhileDeactivated;
+    formRec.answer = [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE)
+            activeWhileDeactivated = GetActiveWindow();
+        return std::nullopt;
+    };
     const HWND other = desktop.openOtherWindow("Editor", RECT{400, 100, 600, 300});
+    EXPECT_EQ(activeWhileDeactivated, std::optional<HWND>(nullptr));
     EXPECT_EQ(GetActiveWindow(), nullptr);
     EXPECT_EQ(GetForegroundWindow(), other);
     EXPECT_EQ(desktop.activeWindow(), other);
