@@ -191,7 +191,6 @@ class TWinControl : public TControl {
     virtual void PaintWindow(HDC DC);  // the control's own drawing (none by default)
     void PaintControls(HDC DC);        // the controls without a window, on top
     void UpdateBounds();               // takes the window's place into Left..Height
-    bool ParentTopLevel() const;
 
     std::string GetText() const override;
     void TextChanged() override;

@@ -194,10 +194,6 @@ void TForm::PaintWindow(HDC DC) {
     canvas->SetHandle(previous);
 }
 
-void TForm::ColorChanged() {
-    TWinControl::ColorChanged();
-}
-
 void TForm::Show() {
     SetVisible(true);
     BringToFront();

@@ -67,7 +67,6 @@ class TForm : public TWinControl {
     void WndProc(TMessage& Message) override;
     void PaintWindow(HDC DC) override;
     void VisibleChanged() override;
-    void ColorChanged() override;
 
   private:
     friend class TDesignReader;

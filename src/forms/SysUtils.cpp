@@ -2,7 +2,6 @@
 #include "forms/SysUtils.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 
 namespace {

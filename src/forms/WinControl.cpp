@@ -273,10 +273,6 @@ void TWinControl::Invalidate() {
     if (FHandle != nullptr) InvalidateRect(FHandle, nullptr, TRUE);
 }
 
-bool TWinControl::ParentTopLevel() const {
-    return FParent == nullptr;
-}
-
 // ---- Changes passed to the window ----
 
 void TWinControl::TextChanged() {

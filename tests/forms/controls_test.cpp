@@ -62,18 +62,29 @@ void PrintTo(const SpinCase& c, std::ostream* os) {
     *os << "text \"" << c.Text << "\"";
 }
 
-class SpinValueTest : public ControlsTest, public ::testing::WithParamInterface<SpinCase> {};
+class SpinValueTest : public ControlsTest, public ::testing::WithParamInterface<SpinCase> {
+  public:
+    void ApplyClick(TObject*) { valuesSeenByApply.push_back(spin->Value()); }
 
-TEST_P(SpinValueTest, ValueIsTheNumberShownAndLosingTheFocusBringsItIntoRange) {
-    auto* spin = Place<TSpinEdit>(10, 80, 121, 26);
-    auto* other = Place<TButton>(200, 80, 75, 25);
+  protected:
+    TSpinEdit* spin = nullptr;
+    std::vector<int> valuesSeenByApply;
+};
+
+TEST_P(SpinValueTest, ValueIsTheNumberShownAndIsInRangeByTheTimeAButtonClickRuns) {
+    spin = Place<TSpinEdit>(10, 80, 121, 26);
+    auto* apply = Place<TButton>(200, 80, 75, 25);
+    apply->SetOnClick(TNotifyEvent(this, &SpinValueTest::ApplyClick));
     spin->SetMinValue(2);
     spin->SetMaxValue(200);
     spin->SetText(GetParam().Text);
     EXPECT_EQ(spin->Value(), GetParam().Value);
     spin->SetFocus();
-    other->SetFocus();
-    EXPECT_EQ(spin->Value(), GetParam().AfterFocusLoss);
+    // The button takes the focus when pressed, so the edit has its value in range before
+    // the click is reported.
+    POINT middle = MiddleOf(desktop, apply->Handle());
+    desktop.click(middle.x, middle.y);
+    EXPECT_EQ(valuesSeenByApply, (std::vector<int>{GetParam().AfterFocusLoss}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SpinValueTest,
