@@ -11,6 +11,13 @@
 // - TrackPopupMenu does not run a modal loop: it opens the menu window and returns at once;
 //   a click on an item posts WM_COMMAND to the owner window, a click elsewhere closes it.
 // - Time only moves when the driver, a test or GetMessageA with nothing to do moves it.
+// - Every MoveWindow and SetWindowPos sends WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED,
+//   even when nothing changes.
+// - Owned windows are not kept above their owners in z-order; nothing is ever minimized or
+//   maximized (SW_MINIMIZE, SW_MAXIMIZE fail loudly); there are no menu bars.
+// - The mouse over a frame or caption sends no WM_NC* messages (a press there still
+//   activates); WM_NCHITTEST and WM_SETCURSOR are not sent.
+// - Each window has its own framebuffer, so nothing is ever repainted for being uncovered.
 #pragma once
 
 #include <cstdint>
@@ -100,7 +107,9 @@ public:
 class Desktop {
 public:
     explicit Desktop(DesktopConfig config = {});  // becomes the current desktop
-    ~Desktop();                                   // destroys what is left; no longer current
+    // Destroys what is left without messages, as windows go when their program ends (so no
+    // window procedure runs after the objects behind it are gone); no longer current.
+    ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
@@ -112,7 +121,10 @@ public:
     // ---- Screen and shell ----
     int width() const;
     int height() const;
-    void setTaskbar(std::optional<Taskbar> taskbar);  // notifies the bars as the shell does
+    // Notifies the bars as the shell does; like the input below, what it posts is dispatched
+    // at once from a test and by the message loop from a driver. So are the calls on other
+    // programs' windows.
+    void setTaskbar(std::optional<Taskbar> taskbar);
     RECT workArea() const;
     const AppBarService& shell() const;
     const std::vector<std::string>& shellExecuted() const;  // files passed to ShellExecuteA
@@ -120,10 +132,13 @@ public:
     // ---- Clock and driver ----
     uint64_t now() const;
     // Moves the clock by `ms`, firing each due timer at its time, in due order, and
-    // dispatching what is posted in between.
+    // dispatching what is posted in between (translating keys as a message loop does). Once
+    // WM_QUIT is pending nothing more is dispatched; the clock still moves. From a driver's
+    // feed it only asks for the wait, which the waiting GetMessageA then makes, timers
+    // firing on the way, before it asks the driver again.
     void advance(uint64_t ms);
     // Dispatches everything posted, without moving the clock. Stops at WM_QUIT, which stays
-    // queued for the message loop.
+    // queued for the message loop. From a driver's feed it does nothing: the loop dispatches.
     void runUntilIdle();
     void setDriver(Driver* driver);  // not owned; nullptr for none
     bool quitPosted() const;
@@ -133,7 +148,8 @@ public:
     // taking every mouse message, activation on a click); called from a test they are then
     // dispatched at once, called from a driver they wait for the message loop.
     void movePointer(int x, int y);
-    void movePointer(int x, int y, uint64_t overMs);  // in small steps, the clock moving along
+    // In 10 ms steps, the clock moving along; from a driver the waiting GetMessageA makes them.
+    void movePointer(int x, int y, uint64_t overMs);
     POINT pointer() const;
     void press(MouseButton button);
     void release(MouseButton button);
