@@ -31,6 +31,28 @@ ButtonKind kindOf(HWND window) {
     }
 }
 
+// The button's slots: the font of WM_SETFONT, the check state, and what the mouse and the
+// space bar are doing to it.
+enum ButtonSlot { kFontSlot, kCheckSlot, kFlagsSlot, kButtonSlots };
+enum ButtonFlag : LONG_PTR {
+    kTracking = 1,   // pressed with the left button; holds the capture
+    kPushed = 2,     // drawn pressed
+    kSpaceDown = 4,  // the space bar is held on it
+};
+
+bool flag(HWND window, ButtonFlag which) {
+    return (slot(window, kFlagsSlot) & which) != 0;
+}
+
+void setFlag(HWND window, ButtonFlag which, bool on) {
+    const LONG_PTR flags = slot(window, kFlagsSlot);
+    setSlot(window, kFlagsSlot, on ? flags | which : flags & ~LONG_PTR{which});
+}
+
+UINT checkOf(HWND window) {
+    return static_cast<UINT>(slot(window, kCheckSlot));
+}
+
 bool checkable(ButtonKind kind) {
     return kind == ButtonKind::checkBox || kind == ButtonKind::autoCheckBox;
 }
@@ -50,83 +72,98 @@ bool overButton(HWND window, POINT point) {
     return PtInRect(&client, point) != FALSE;
 }
 
-void setPushed(HWND window, ButtonState& state, bool pushed) {
-    if (state.pushed == pushed) return;
-    state.pushed = pushed;
+void setPushed(HWND window, bool pushed) {
+    if (flag(window, kPushed) == pushed) return;
+    setFlag(window, kPushed, pushed);
     InvalidateRect(window, nullptr, FALSE);
 }
 
 // The parent's handler may destroy the button: nothing of it is touched after notifying.
-void click(HWND window, ButtonState& state) {
-    if (state.kind == ButtonKind::autoCheckBox) {
-        state.check = state.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+void click(HWND window) {
+    if (kindOf(window) == ButtonKind::autoCheckBox) {
+        setSlot(window, kCheckSlot, checkOf(window) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
         InvalidateRect(window, nullptr, FALSE);
     }
     notifyParent(window, BN_CLICKED);
 }
 
-void press(HWND window, ButtonState& state) {
+void press(HWND window) {
     if (GetFocus() != window) SetFocus(window);
     SetCapture(window);
-    state.tracking = true;
-    setPushed(window, state, true);
+    setFlag(window, kTracking, true);
+    setPushed(window, true);
 }
 
 // While the button holds the capture it looks pressed only with the pointer over it.
-void follow(HWND window, ButtonState& state, POINT point) {
-    if (state.tracking) setPushed(window, state, overButton(window, point));
+void follow(HWND window, POINT point) {
+    if (flag(window, kTracking)) setPushed(window, overButton(window, point));
 }
 
-void releaseOver(HWND window, ButtonState& state, POINT point) {
-    if (!state.tracking) return;
-    state.tracking = false;
-    setPushed(window, state, false);
+void releaseOver(HWND window, POINT point) {
+    if (!flag(window, kTracking)) return;
+    setFlag(window, kTracking, false);
+    setPushed(window, false);
     ReleaseCapture();
-    if (overButton(window, point)) click(window, state);
+    if (overButton(window, point)) click(window);
 }
 
-void stopTracking(HWND window, ButtonState& state) {
-    state.tracking = false;
-    state.spaceDown = false;
-    setPushed(window, state, false);
+void stopTracking(HWND window) {
+    setFlag(window, kTracking, false);
+    setFlag(window, kSpaceDown, false);
+    setPushed(window, false);
 }
 
-LRESULT setCheck(HWND window, ButtonState& state, WPARAM check) {
-    if (!checkable(state.kind)) return 0;
+void spaceDown(HWND window) {
+    if (flag(window, kTracking)) return;
+    setFlag(window, kSpaceDown, true);
+    setPushed(window, true);
+}
+
+void spaceUp(HWND window) {
+    if (!flag(window, kSpaceDown)) return;
+    setFlag(window, kSpaceDown, false);
+    setPushed(window, false);
+    click(window);
+}
+
+LRESULT setCheck(HWND window, WPARAM check) {
+    if (!checkable(kindOf(window))) return 0;
     if (check != BST_CHECKED && check != BST_UNCHECKED) {
         notImplemented("BM_SETCHECK", "a third state (" + std::to_string(check) + ")");
     }
-    if (state.check != check) {
-        state.check = static_cast<UINT>(check);
+    if (checkOf(window) != check) {
+        setSlot(window, kCheckSlot, static_cast<LONG_PTR>(check));
         InvalidateRect(window, nullptr, FALSE);
     }
     return 0;
 }
 
-LRESULT input(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+void paint(HWND window) {
+    ButtonLook look;
+    look.kind = kindOf(window);
+    look.font = reinterpret_cast<HFONT>(slot(window, kFontSlot));
+    look.check = checkOf(window);
+    look.pushed = flag(window, kPushed);
+    paintButton(window, look);
+}
+
+LRESULT input(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:  // a quick second click is a press like the first
-            press(window, state);
+            press(window);
             return 0;
         case WM_MOUSEMOVE:
-            follow(window, state, pointOf(lParam));
+            follow(window, pointOf(lParam));
             return 0;
         case WM_LBUTTONUP:
-            releaseOver(window, state, pointOf(lParam));
+            releaseOver(window, pointOf(lParam));
             return 0;
         case WM_KEYDOWN:
-            if (wParam == VK_SPACE && !state.tracking) {
-                state.spaceDown = true;
-                setPushed(window, state, true);
-            }
+            if (wParam == VK_SPACE) spaceDown(window);
             return 0;
         case WM_KEYUP:
-            if (wParam == VK_SPACE && state.spaceDown) {
-                state.spaceDown = false;
-                setPushed(window, state, false);
-                click(window, state);
-            }
+            if (wParam == VK_SPACE) spaceUp(window);
             return 0;
         default:
             return DefWindowProcA(window, message, wParam, lParam);
@@ -138,21 +175,21 @@ bool isInput(UINT message) {
            message == WM_LBUTTONUP || message == WM_KEYDOWN || message == WM_KEYUP;
 }
 
-LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPARAM lParam) {
-    state.kind = kindOf(window);  // the style may change under a live button
+LRESULT CALLBACK buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) kindOf(window);  // refuses the styles it cannot be
     if (isInput(message)) {
-        if (!takesInput(state.kind)) return DefWindowProcA(window, message, wParam, lParam);
-        return input(window, state, message, wParam, lParam);
+        if (!takesInput(kindOf(window))) return DefWindowProcA(window, message, wParam, lParam);
+        return input(window, message, wParam, lParam);
     }
     switch (message) {
         case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != window && state.tracking) {
-                stopTracking(window, state);  // the capture went elsewhere: no click
+            if (reinterpret_cast<HWND>(lParam) != window && flag(window, kTracking)) {
+                stopTracking(window);  // the capture went elsewhere: no click
             }
             return 0;
         case WM_KILLFOCUS:
-            if (state.tracking) ReleaseCapture();
-            stopTracking(window, state);
+            if (flag(window, kTracking)) ReleaseCapture();
+            stopTracking(window);
             InvalidateRect(window, nullptr, FALSE);
             return 0;
         case WM_SETFOCUS:
@@ -160,15 +197,16 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
             InvalidateRect(window, nullptr, FALSE);
             return 0;
         case BM_GETCHECK:
-            return checkable(state.kind) ? static_cast<LRESULT>(state.check) : BST_UNCHECKED;
+            return checkable(kindOf(window)) ? static_cast<LRESULT>(checkOf(window))
+                                             : BST_UNCHECKED;
         case BM_SETCHECK:
-            return setCheck(window, state, wParam);
+            return setCheck(window, wParam);
         case WM_SETFONT:
-            state.font = reinterpret_cast<HFONT>(wParam);
+            setSlot(window, kFontSlot, static_cast<LONG_PTR>(wParam));
             if (LOWORD(lParam) != 0) InvalidateRect(window, nullptr, TRUE);
             return 0;
         case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(state.font);
+            return slot(window, kFontSlot);
         case WM_SETTEXT: {
             const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
             InvalidateRect(window, nullptr, TRUE);
@@ -177,31 +215,17 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers every pixel
         case WM_PAINT:
-            paintButton(window, state);
+            paint(window);
             return 0;
-        case WM_NCDESTROY:
-            detachState<ButtonState>(window);
-            return DefWindowProcA(window, message, wParam, lParam);
         default:
             return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
-LRESULT CALLBACK buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* state = attachState(window, new ButtonState);
-        state->kind = kindOf(window);
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    ButtonState* state = stateOf<ButtonState>(window);
-    if (state == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-    return handle(window, *state, message, wParam, lParam);
-}
-
 }  // namespace
 
 void registerButtonClass() {
-    registerControlClass("BUTTON", buttonProc, CS_DBLCLKS, COLOR_BTNFACE);
+    registerControlClass("BUTTON", buttonProc, CS_DBLCLKS, COLOR_BTNFACE, kButtonSlots);
 }
 
 }  // namespace simdesk::controls

@@ -32,15 +32,15 @@ void drawCaption(HDC dc, const std::string& text, RECT rect, UINT format) {
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_SINGLELINE);
 }
 
-void paintPush(HDC dc, RECT rect, const ButtonState& state, const std::string& text, bool enabled) {
-    if (state.kind == ButtonKind::defaultPush || state.pushed) {
+void paintPush(HDC dc, RECT rect, const ButtonLook& look, const std::string& text, bool enabled) {
+    if (look.kind == ButtonKind::defaultPush || look.pushed) {
         rect = frameEdge(dc, rect, COLOR_3DDKSHADOW, COLOR_3DDKSHADOW);
     }
     rect =
-        state.pushed ? frameEdge(dc, rect, COLOR_BTNSHADOW, COLOR_BTNSHADOW) : raisedEdge(dc, rect);
+        look.pushed ? frameEdge(dc, rect, COLOR_BTNSHADOW, COLOR_BTNSHADOW) : raisedEdge(dc, rect);
     fillSystemColor(dc, rect, COLOR_BTNFACE);
     SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-    if (state.pushed) rect = RECT{rect.left + 1, rect.top + 1, rect.right + 1, rect.bottom + 1};
+    if (look.pushed) rect = RECT{rect.left + 1, rect.top + 1, rect.right + 1, rect.bottom + 1};
     drawCaption(dc, text, rect, DT_CENTER | DT_VCENTER);
 }
 
@@ -56,14 +56,14 @@ void drawTick(HDC dc, const RECT& inside) {
     }
 }
 
-void paintCheck(HWND window, HDC dc, const RECT& client, const ButtonState& state,
+void paintCheck(HWND window, HDC dc, const RECT& client, const ButtonLook& look,
                 const std::string& text, bool enabled) {
     FillRect(dc, &client, staticBackground(window, dc));
     const LONG boxTop = client.top + (client.bottom - client.top - kCheckBoxSize) / 2;
     const RECT box{client.left, boxTop, client.left + kCheckBoxSize, boxTop + kCheckBoxSize};
     const RECT inside = sunkenEdge(dc, box);
-    fillSystemColor(dc, inside, state.pushed || !enabled ? COLOR_BTNFACE : COLOR_WINDOW);
-    if (state.check == BST_CHECKED) drawTick(dc, inside);
+    fillSystemColor(dc, inside, look.pushed || !enabled ? COLOR_BTNFACE : COLOR_WINDOW);
+    if (look.check == BST_CHECKED) drawTick(dc, inside);
     if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     const RECT caption{box.right + kCheckTextGap, client.top, client.right, client.bottom};
     drawCaption(dc, text, caption, DT_LEFT | DT_VCENTER);
@@ -88,25 +88,25 @@ void paintGroup(HWND window, HDC dc, const RECT& client, const std::string& text
 
 }  // namespace
 
-void paintButton(HWND window, const ButtonState& state) {
+void paintButton(HWND window, const ButtonLook& look) {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(window, &paint);
     if (dc == nullptr) return;
     RECT client{};
     GetClientRect(window, &client);
-    const std::string text = windowText(window);
+    const std::string text = storedText(window);
     const bool enabled = IsWindowEnabled(window) != FALSE;
     {
-        const SelectedFont font(dc, fontOrDefault(state.font));
+        const SelectedFont font(dc, fontOrDefault(look.font));
         SetBkMode(dc, TRANSPARENT);
-        switch (state.kind) {
+        switch (look.kind) {
             case ButtonKind::push:
             case ButtonKind::defaultPush:
-                paintPush(dc, client, state, text, enabled);
+                paintPush(dc, client, look, text, enabled);
                 break;
             case ButtonKind::checkBox:
             case ButtonKind::autoCheckBox:
-                paintCheck(window, dc, client, state, text, enabled);
+                paintCheck(window, dc, client, look, text, enabled);
                 break;
             case ButtonKind::groupBox:
                 paintGroup(window, dc, client, text, enabled);

@@ -1,4 +1,4 @@
-// A button's state and its painting in the Windows classic look: a raised push button (a
+// A button's look and its painting in the Windows classic look: a raised push button (a
 // black frame round the default one, flat and shifted while pressed), a sunken check box
 // with its tick, and an etched group frame with its caption at the top left.
 #pragma once
@@ -9,15 +9,14 @@ namespace simdesk::controls {
 
 enum class ButtonKind { push, defaultPush, checkBox, autoCheckBox, groupBox };
 
-struct ButtonState {
+// What a button shows, read from its slots for one painting.
+struct ButtonLook {
     ButtonKind kind = ButtonKind::push;
     HFONT font = nullptr;
     UINT check = BST_UNCHECKED;
-    bool tracking = false;   // pressed with the left button; holds the capture
-    bool pushed = false;     // drawn pressed
-    bool spaceDown = false;  // the space bar is held on it
+    bool pushed = false;
 };
 
-void paintButton(HWND window, const ButtonState& state);
+void paintButton(HWND window, const ButtonLook& look);
 
 }  // namespace simdesk::controls

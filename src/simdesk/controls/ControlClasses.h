@@ -9,8 +9,9 @@ void registerButtonClass();
 void registerEditClass();
 void registerMenuClass();
 
-// A class with room for the control's state in its extra bytes and a system-colour
-// background. Throws when the window manager refuses the class.
-void registerControlClass(LPCSTR name, WNDPROC procedure, UINT style, int backgroundColor);
+// A class with `slots` LONG_PTR slots of extra bytes for the control's state and a
+// system-colour background. Throws when the window manager refuses the class.
+void registerControlClass(LPCSTR name, WNDPROC procedure, UINT style, int backgroundColor,
+                          int slots);
 
 }  // namespace simdesk::controls

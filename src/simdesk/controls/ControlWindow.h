@@ -1,6 +1,6 @@
-// What the standard controls share as windows: their own state behind the window's extra
-// bytes (GWLP_USERDATA stays the program's, which subclasses controls through it), the
-// notices to the parent, and the font they draw with.
+// What the standard controls share as windows: their state in the window's extra bytes
+// (GWLP_USERDATA stays the program's, which subclasses controls through it), the notices to
+// the parent, and the font they draw with.
 #pragma once
 
 #include <string>
@@ -15,26 +15,21 @@ namespace simdesk {
 
 namespace simdesk::controls {
 
-// Offset 0 of the window's extra bytes holds the control's state; the class reserves it.
-inline constexpr int kStateSlot = 0;
-inline constexpr int kExtraBytes = static_cast<int>(sizeof(LONG_PTR));
-
-template <class State>
-State* stateOf(HWND window) {
-    return reinterpret_cast<State*>(GetWindowLongPtrA(window, kStateSlot));
+// A control keeps its state in LONG_PTR slots of the window's extra bytes, reserved by its
+// class, and its text in the window text: it lives and goes with the window, with nothing to
+// free, also when a desktop discards its windows without messages as a process's end does.
+// A handler writes its slots back before it sends anything, so that a parent that calls the
+// control again from a notification finds them current.
+inline constexpr int extraBytesFor(int slots) {
+    return slots * static_cast<int>(sizeof(LONG_PTR));
 }
 
-// Made on WM_NCCREATE, the first message a window gets, freed on WM_NCDESTROY, its last.
-template <class State>
-State* attachState(HWND window, State* state) {
-    SetWindowLongPtrA(window, kStateSlot, reinterpret_cast<LONG_PTR>(state));
-    return state;
+inline LONG_PTR slot(HWND window, int index) {
+    return GetWindowLongPtrA(window, extraBytesFor(index));
 }
 
-template <class State>
-void detachState(HWND window) {
-    delete stateOf<State>(window);
-    SetWindowLongPtrA(window, kStateSlot, 0);
+inline void setSlot(HWND window, int index, LONG_PTR value) {
+    SetWindowLongPtrA(window, extraBytesFor(index), value);
 }
 
 // WM_COMMAND with the control's id and a notification code, sent to the parent as the
@@ -51,11 +46,14 @@ inline HFONT fontOrDefault(HFONT font) {
     return font != nullptr ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
-inline std::string windowText(HWND window) {
-    const int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    const int copied = GetWindowTextA(window, text.data(), length + 1);
-    text.resize(static_cast<size_t>(copied < 0 ? 0 : copied));
+// The window text as the window manager keeps it, read past any subclass, as a control reads
+// its own text.
+inline std::string storedText(HWND window) {
+    const auto length = static_cast<size_t>(DefWindowProcA(window, WM_GETTEXTLENGTH, 0, 0));
+    std::string text(length + 1, '\0');
+    const LRESULT copied = DefWindowProcA(window, WM_GETTEXT, static_cast<WPARAM>(length + 1),
+                                          reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
     return text;
 }
 

@@ -13,20 +13,36 @@
 namespace simdesk::controls {
 namespace {
 
-// The window manager keeps the window text, so that GetWindowTextA and the desktop's
-// inspection read what the buffer holds; DefWindowProcA stores it without re-entering here.
-void storeText(HWND window, const EditState& state) {
-    DefWindowProcA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(state.buffer.text().c_str()));
+// The edit's slots; its text is the window text, so that GetWindowTextA and the desktop's
+// inspection read what it holds.
+enum EditSlot { kFontSlot, kCaretSlot, kAnchorSlot, kScrollSlot, kFocusSlot, kEditSlots };
+
+EditState load(HWND window) {
+    EditState state;
+    state.buffer.setText(storedText(window));
+    state.buffer.select(static_cast<long>(slot(window, kAnchorSlot)),
+                        static_cast<long>(slot(window, kCaretSlot)));
+    state.font = reinterpret_cast<HFONT>(slot(window, kFontSlot));
+    state.focused = slot(window, kFocusSlot) != 0;
+    state.scroll = static_cast<int>(slot(window, kScrollSlot));
+    return state;
 }
 
-void changed(HWND window, const EditState& state) {
-    storeText(window, state);
-    InvalidateRect(window, nullptr, FALSE);
-    notifyParent(window, EN_CHANGE);
+// DefWindowProcA stores the text without coming back here through WM_SETTEXT.
+void save(HWND window, const EditState& state, bool textChanged) {
+    if (textChanged) {
+        DefWindowProcA(window, WM_SETTEXT, 0,
+                       reinterpret_cast<LPARAM>(state.buffer.text().c_str()));
+    }
+    setSlot(window, kCaretSlot, static_cast<LONG_PTR>(state.buffer.caret()));
+    setSlot(window, kAnchorSlot, static_cast<LONG_PTR>(state.buffer.anchor()));
+    setSlot(window, kScrollSlot, state.scroll);
 }
 
-void moved(HWND window) {
+void edited(HWND window, const EditState& state, bool textChanged) {
+    save(window, state, textChanged);
     InvalidateRect(window, nullptr, FALSE);
+    if (textChanged) notifyParent(window, EN_CHANGE);
 }
 
 bool acceptsCharacter(HWND window, char character) {
@@ -35,16 +51,16 @@ bool acceptsCharacter(HWND window, char character) {
     return static_cast<unsigned char>(character) >= 0x20 && character != 0x7F;
 }
 
-void typed(HWND window, EditState& state, WPARAM code) {
+void typed(HWND window, WPARAM code) {
+    EditState state = load(window);
     if (code == VK_BACK) {
-        if (state.buffer.backspace()) changed(window, state);
+        edited(window, state, state.buffer.backspace());
         return;
     }
     const char character = static_cast<char>(code & 0xFF);
     // Return, Tab, Escape and other control characters are not text in a single-line edit.
     if (!acceptsCharacter(window, character)) return;
-    state.buffer.insert(std::string(1, character));
-    changed(window, state);
+    edited(window, state, state.buffer.insert(std::string(1, character)));
 }
 
 // Where a caret key takes the caret; without Shift a selection first collapses to its side.
@@ -64,105 +80,105 @@ size_t caretTarget(const EditBuffer& buffer, WPARAM key, bool extend) {
     }
 }
 
-void keyDown(HWND window, EditState& state, WPARAM key) {
+void keyDown(HWND window, WPARAM key) {
+    EditState state = load(window);
     if (key == VK_DELETE) {
-        if (state.buffer.deleteForward()) changed(window, state);
+        edited(window, state, state.buffer.deleteForward());
         return;
     }
     if (key != VK_LEFT && key != VK_RIGHT && key != VK_HOME && key != VK_END) return;
     const bool extend = GetKeyState(VK_SHIFT) < 0;
     state.buffer.moveTo(caretTarget(state.buffer, key, extend), extend);
-    moved(window);
+    edited(window, state, false);
 }
 
-void clicked(HWND window, EditState& state, LPARAM lParam) {
+// The focus comes first: its notices may run the parent's code, which may edit the text.
+void clicked(HWND window, LPARAM lParam) {
     if (GetFocus() != window) SetFocus(window);
-    const size_t position = positionAt(window, state, GET_X_LPARAM(lParam));
-    state.buffer.moveTo(position, GetKeyState(VK_SHIFT) < 0);
-    moved(window);
+    EditState state = load(window);
+    state.buffer.moveTo(positionAt(window, state, GET_X_LPARAM(lParam)), GetKeyState(VK_SHIFT) < 0);
+    edited(window, state, false);
 }
 
-void focusChanged(HWND window, EditState& state, bool focused) {
-    state.focused = focused;
+void focusChanged(HWND window, bool focused) {
+    setSlot(window, kFocusSlot, focused ? 1 : 0);
     InvalidateRect(window, nullptr, FALSE);
     notifyParent(window, focused ? EN_SETFOCUS : EN_KILLFOCUS);
 }
 
-LRESULT setText(HWND window, EditState& state, WPARAM wParam, LPARAM lParam) {
+// New text puts the caret at the start; the edit control announces set text too.
+LRESULT setText(HWND window, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = DefWindowProcA(window, WM_SETTEXT, wParam, lParam);
-    const auto* text = reinterpret_cast<LPCSTR>(lParam);
-    state.buffer.setText(text != nullptr ? text : "");
-    state.scroll = 0;
+    setSlot(window, kCaretSlot, 0);
+    setSlot(window, kAnchorSlot, 0);
+    setSlot(window, kScrollSlot, 0);
     InvalidateRect(window, nullptr, FALSE);
-    notifyParent(window, EN_CHANGE);  // the edit control announces set text too
+    notifyParent(window, EN_CHANGE);
     return result;
 }
 
-LRESULT handle(HWND window, EditState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT selectText(HWND window, WPARAM start, LPARAM end) {
+    EditState state = load(window);
+    state.buffer.select(static_cast<long>(static_cast<INT_PTR>(start)), static_cast<long>(end));
+    edited(window, state, false);
+    return 0;
+}
+
+void paint(HWND window) {
+    EditState state = load(window);
+    paintEdit(window, state);
+    setSlot(window, kScrollSlot, state.scroll);
+}
+
+LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: {
             const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-            state.buffer.setText(create->lpszName != nullptr ? create->lpszName : "");
-            storeText(window, state);
+            const LPCSTR text = create->lpszName != nullptr ? create->lpszName : "";
+            DefWindowProcA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
             return 0;
         }
         case WM_CHAR:
-            typed(window, state, wParam);
+            typed(window, wParam);
             return 0;
         case WM_KEYDOWN:
-            keyDown(window, state, wParam);
+            keyDown(window, wParam);
             return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            clicked(window, state, lParam);
+            clicked(window, lParam);
             return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            focusChanged(window, state, message == WM_SETFOCUS);
+            focusChanged(window, message == WM_SETFOCUS);
             return 0;
         case WM_SETTEXT:
-            return setText(window, state, wParam, lParam);
+            return setText(window, wParam, lParam);
         case EM_SETSEL:
-            state.buffer.select(static_cast<long>(static_cast<INT_PTR>(wParam)),
-                                static_cast<long>(lParam));
-            moved(window);
-            return 0;
+            return selectText(window, wParam, lParam);
         case WM_SETFONT:
-            state.font = reinterpret_cast<HFONT>(wParam);
+            setSlot(window, kFontSlot, static_cast<LONG_PTR>(wParam));
             if (LOWORD(lParam) != 0) InvalidateRect(window, nullptr, TRUE);
             return 0;
         case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(state.font);
+            return slot(window, kFontSlot);
         case WM_ENABLE:
             InvalidateRect(window, nullptr, TRUE);
             return 0;
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers every pixel
         case WM_PAINT:
-            paintEdit(window, state);
+            paint(window);
             return 0;
-        case WM_NCDESTROY:
-            detachState<EditState>(window);
-            return DefWindowProcA(window, message, wParam, lParam);
         default:
             return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
-LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        attachState(window, new EditState);
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    EditState* state = stateOf<EditState>(window);
-    if (state == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-    return handle(window, *state, message, wParam, lParam);
-}
-
 }  // namespace
 
 void registerEditClass() {
-    registerControlClass("EDIT", editProc, CS_DBLCLKS, COLOR_WINDOW);
+    registerControlClass("EDIT", editProc, CS_DBLCLKS, COLOR_WINDOW, kEditSlots);
 }
 
 }  // namespace simdesk::controls

@@ -10,6 +10,7 @@
 
 namespace simdesk::controls {
 
+// What an edit holds, read from its slots and its window text for one message.
 struct EditState {
     EditBuffer buffer;
     HFONT font = nullptr;

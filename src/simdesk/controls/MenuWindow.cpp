@@ -20,13 +20,25 @@ constexpr int kTextRight = 17;   // room for a submenu arrow
 constexpr int kItemPadding = 5;  // added to the font's height
 constexpr int kSeparatorHeight = 9;
 
-struct MenuState {
-    HMENU menu = nullptr;
-    UINT flags = 0;
-    HWND owner = nullptr;
-    int hot = -1;          // the highlighted item, or -1
-    bool closing = false;  // being destroyed: losing the capture is expected
-};
+// The menu window's slots: what TrackPopupMenu gave it, the highlighted item (+1, so that 0
+// is none) and whether it is being closed, when losing the capture is expected.
+enum MenuSlot { kMenuSlot, kFlagsSlot, kOwnerSlot, kHotSlot, kClosingSlot, kMenuSlots };
+
+HMENU menuOf(HWND window) {
+    return reinterpret_cast<HMENU>(slot(window, kMenuSlot));
+}
+HWND ownerOf(HWND window) {
+    return reinterpret_cast<HWND>(slot(window, kOwnerSlot));
+}
+UINT flagsOf(HWND window) {
+    return static_cast<UINT>(slot(window, kFlagsSlot));
+}
+int hotOf(HWND window) {
+    return static_cast<int>(slot(window, kHotSlot)) - 1;
+}
+bool closing(HWND window) {
+    return slot(window, kClosingSlot) != 0;
+}
 
 struct MenuLayout {
     std::vector<RECT> items;  // client coordinates
@@ -37,9 +49,9 @@ HFONT menuFont() {
     return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
-const std::vector<MenuItem>& itemsOf(const MenuState& state) {
+const std::vector<MenuItem>& itemsOf(HWND window) {
     static const std::vector<MenuItem> none;
-    const std::vector<MenuItem>* items = MenuTable::instance().find(state.menu);
+    const std::vector<MenuItem>* items = MenuTable::instance().find(menuOf(window));
     return items != nullptr ? *items : none;
 }
 
@@ -70,9 +82,9 @@ MenuLayout layOut(HDC dc, const std::vector<MenuItem>& items) {
     return layout;
 }
 
-MenuLayout layOut(HWND window, const MenuState& state) {
+MenuLayout layOut(HWND window) {
     const WindowDc measuring(window, menuFont());
-    return layOut(measuring.dc(), itemsOf(state));
+    return layOut(measuring.dc(), itemsOf(window));
 }
 
 // Opening down and to the right of the point; where that leaves the screen, up or to the
@@ -99,29 +111,29 @@ bool inside(HWND window, POINT point) {
 }
 
 // The choosable item under a point, or -1.
-int itemAt(HWND window, const MenuState& state, POINT point) {
-    const std::vector<MenuItem>& items = itemsOf(state);
-    const MenuLayout layout = layOut(window, state);
+int itemAt(HWND window, POINT point) {
+    const std::vector<MenuItem>& items = itemsOf(window);
+    const MenuLayout layout = layOut(window);
     for (size_t i = 0; i < layout.items.size() && i < items.size(); ++i) {
         if (PtInRect(&layout.items[i], point) && items[i].choosable()) return static_cast<int>(i);
     }
     return -1;
 }
 
-void hover(HWND window, MenuState& state, POINT point) {
-    const int hot = itemAt(window, state, point);
-    if (hot == state.hot) return;
-    state.hot = hot;
+void hover(HWND window, POINT point) {
+    const int hot = itemAt(window, point);
+    if (hot == hotOf(window)) return;
+    setSlot(window, kHotSlot, hot + 1);
     InvalidateRect(window, nullptr, FALSE);
 }
 
 // The menu closes before the owner hears of the choice, as TrackPopupMenu returns first.
-void release(HWND window, MenuState& state, POINT point, bool buttonChooses) {
+void release(HWND window, POINT point, bool buttonChooses) {
     if (!buttonChooses) return;
-    const int chosen = itemAt(window, state, point);
+    const int chosen = itemAt(window, point);
     if (chosen < 0) return;
-    const UINT_PTR id = itemsOf(state)[static_cast<size_t>(chosen)].id;
-    const HWND owner = state.owner;
+    const UINT_PTR id = itemsOf(window)[static_cast<size_t>(chosen)].id;
+    const HWND owner = ownerOf(window);
     closeMenuWindow(window);
     PostMessageA(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
@@ -143,7 +155,7 @@ void paintItem(HDC dc, const RECT& rect, const MenuItem& item, bool hot) {
               DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
-void paintMenu(HWND window, const MenuState& state) {
+void paintMenu(HWND window) {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(window, &paint);
     if (dc == nullptr) return;
@@ -153,19 +165,19 @@ void paintMenu(HWND window, const MenuState& state) {
         const SelectedFont font(dc, menuFont());
         SetBkMode(dc, TRANSPARENT);
         fillSystemColor(dc, raisedEdge(dc, client), COLOR_BTNFACE);
-        const std::vector<MenuItem>& items = itemsOf(state);
+        const std::vector<MenuItem>& items = itemsOf(window);
         const MenuLayout layout = layOut(dc, items);
         for (size_t i = 0; i < items.size(); ++i) {
-            paintItem(dc, layout.items[i], items[i], static_cast<int>(i) == state.hot);
+            paintItem(dc, layout.items[i], items[i], static_cast<int>(i) == hotOf(window));
         }
     }
     EndPaint(window, &paint);
 }
 
-LRESULT handle(HWND window, MenuState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK menuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_MOUSEMOVE:
-            hover(window, state, pointOf(lParam));
+            hover(window, pointOf(lParam));
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
@@ -173,43 +185,33 @@ LRESULT handle(HWND window, MenuState& state, UINT message, WPARAM wParam, LPARA
             if (!inside(window, pointOf(lParam))) {
                 closeMenuWindow(window);  // the press that closes the menu goes no further
             } else {
-                hover(window, state, pointOf(lParam));
+                hover(window, pointOf(lParam));
             }
             return 0;
         case WM_LBUTTONUP:
-            release(window, state, pointOf(lParam), true);
+            release(window, pointOf(lParam), true);
             return 0;
         case WM_RBUTTONUP:
-            release(window, state, pointOf(lParam), (state.flags & TPM_RIGHTBUTTON) != 0);
+            release(window, pointOf(lParam), (flagsOf(window) & TPM_RIGHTBUTTON) != 0);
             return 0;
         case WM_CAPTURECHANGED:
-            if (!state.closing && reinterpret_cast<HWND>(lParam) != window) {
+            if (!closing(window) && reinterpret_cast<HWND>(lParam) != window) {
                 closeMenuWindow(window);
             }
             return 0;
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers every pixel
         case WM_PAINT:
-            paintMenu(window, state);
+            paintMenu(window);
             return 0;
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
         case WM_DESTROY:
-            state.closing = true;
-            if (MenuTable::instance().openWindow == window)
-                MenuTable::instance().openWindow = nullptr;
+            setSlot(window, kClosingSlot, 1);
             return 0;
-        case WM_NCDESTROY:
-            detachState<MenuState>(window);
-            return DefWindowProcA(window, message, wParam, lParam);
         default:
             return DefWindowProcA(window, message, wParam, lParam);
     }
-}
-
-LRESULT CALLBACK menuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
-    MenuState* state = stateOf<MenuState>(window);
-    if (state == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-    return handle(window, *state, message, wParam, lParam);
 }
 
 }  // namespace
@@ -219,34 +221,39 @@ HWND openMenuWindow(HMENU menu, UINT flags, POINT at, HWND owner) {
         CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "#32768", "", WS_POPUP,
                         at.x, at.y, 0, 0, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (window == nullptr) return nullptr;
-    MenuState* state = attachState(window, new MenuState);
-    state->menu = menu;
-    state->flags = flags;
-    state->owner = owner;
-    const SIZE size = layOut(window, *state).size;
+    setSlot(window, kMenuSlot, reinterpret_cast<LONG_PTR>(menu));
+    setSlot(window, kFlagsSlot, static_cast<LONG_PTR>(flags));
+    setSlot(window, kOwnerSlot, reinterpret_cast<LONG_PTR>(owner));
+    const SIZE size = layOut(window).size;
     const POINT place = fitOnScreen(at, size);
     SetWindowPos(window, HWND_TOPMOST, place.x, place.y, size.cx, size.cy, SWP_NOACTIVATE);
     ShowWindow(window, SW_SHOWNA);
-    MenuTable::instance().openWindow = window;
     SetCapture(window);
     return window;
 }
 
 void closeMenuWindow(HWND window) {
-    MenuState* state = stateOf<MenuState>(window);
-    if (state == nullptr || state->closing) return;
-    state->closing = true;
+    if (closing(window)) return;
+    setSlot(window, kClosingSlot, 1);
     if (GetCapture() == window) ReleaseCapture();
     DestroyWindow(window);
 }
 
+HWND findMenuWindow() {
+    for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window != nullptr;
+         window = GetWindow(window, GW_HWNDNEXT)) {
+        const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
+        if (procedure == menuProc && !closing(window)) return window;
+    }
+    return nullptr;
+}
+
 HMENU menuOfWindow(HWND window) {
-    const MenuState* state = stateOf<MenuState>(window);
-    return state != nullptr ? state->menu : nullptr;
+    return menuOf(window);
 }
 
 void registerMenuClass() {
-    registerControlClass("#32768", menuProc, 0, COLOR_BTNFACE);
+    registerControlClass("#32768", menuProc, 0, COLOR_BTNFACE, kMenuSlots);
 }
 
 }  // namespace simdesk::controls

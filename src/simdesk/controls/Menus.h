@@ -31,9 +31,6 @@ class MenuTable {
     std::vector<MenuItem>* find(HMENU menu);  // nullptr for a handle that is not live
     bool remove(HMENU menu);
 
-    // The one menu window open at a time (menus are modal on Windows), or nullptr.
-    HWND openWindow = nullptr;
-
   private:
     MenuTable() = default;
 
@@ -49,6 +46,9 @@ class MenuTable {
 // Opens the menu window at (x, y), kept on the screen, owned by `owner`, with the capture.
 HWND openMenuWindow(HMENU menu, UINT flags, POINT at, HWND owner);
 void closeMenuWindow(HWND window);
-HMENU menuOfWindow(HWND window);  // the menu an open menu window shows
+// The menu window open on the current desktop, or nullptr: there is one at a time, as menus
+// are modal on Windows. Found among the top-level windows, so that nothing outlives a desktop.
+HWND findMenuWindow();
+HMENU menuOfWindow(HWND window);  // the menu a menu window shows
 
 }  // namespace simdesk::controls

@@ -110,7 +110,8 @@ BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int /*nReserv
     const std::vector<MenuItem>* items = table.find(hMenu);
     if (items == nullptr || items->empty() || IsWindow(hWnd) == FALSE) return FALSE;
     // One menu at a time: a new one closes the one still open.
-    if (table.openWindow != nullptr) simdesk::controls::closeMenuWindow(table.openWindow);
+    const HWND open = simdesk::controls::findMenuWindow();
+    if (open != nullptr) simdesk::controls::closeMenuWindow(open);
     const HWND window = simdesk::controls::openMenuWindow(hMenu, uFlags, POINT{x, y}, hWnd);
     return window != nullptr ? TRUE : FALSE;
 }
@@ -119,7 +120,7 @@ BOOL WINAPI DestroyMenu(HMENU hMenu) {
     MenuTable& table = MenuTable::instance();
     if (table.find(hMenu) == nullptr) return FALSE;
     // The open menu window reads its items from the table; it closes with its menu.
-    const HWND open = table.openWindow;
+    const HWND open = simdesk::controls::findMenuWindow();
     if (open != nullptr && simdesk::controls::menuOfWindow(open) == hMenu) {
         simdesk::controls::closeMenuWindow(open);
     }

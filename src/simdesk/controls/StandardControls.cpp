@@ -17,11 +17,12 @@ void registerStandardControls() {
 
 namespace controls {
 
-void registerControlClass(LPCSTR name, WNDPROC procedure, UINT style, int backgroundColor) {
+void registerControlClass(LPCSTR name, WNDPROC procedure, UINT style, int backgroundColor,
+                          int slots) {
     WNDCLASSA windowClass{};
     windowClass.style = style;
     windowClass.lpfnWndProc = procedure;
-    windowClass.cbWndExtra = kExtraBytes;
+    windowClass.cbWndExtra = extraBytesFor(slots);
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(backgroundColor + 1));
     windowClass.lpszClassName = name;
