@@ -1,29 +1,9 @@
 // Once warm, the message path allocates nothing, so that what the layers above allocate can
 // be counted on this desktop: sending a message, posting and dispatching one, a timer firing.
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <functional>
 
+#include "AllocationCounter.h"
 #include "DesktopFixture.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -48,11 +28,9 @@ class AllocationTest : public DesktopTest {
     }
 
     long allocationsDuring(const std::function<void()>& work) {
-        allocations = 0;
-        counting = true;
+        test_support::CountedAllocations counted;
         work();
-        counting = false;
-        return allocations;
+        return counted.Count();
     }
 
     HWND window = nullptr;
@@ -70,7 +48,13 @@ TEST_F(AllocationTest, TheMessagePathAllocatesNothingOnceWarm) {
 
 // The counter itself counts: the test above cannot pass by counting nothing.
 TEST_F(AllocationTest, TheCounterSeesAnAllocation) {
-    EXPECT_GE(allocationsDuring([] { delete new int(1); }), 1);
+    // Through a volatile pointer, so that the optimizer cannot drop the pair.
+    static void* volatile block = nullptr;
+    EXPECT_GE(allocationsDuring([] {
+                  block = ::operator new(16);
+                  ::operator delete(block);
+              }),
+              1);
 }
 
 }  // namespace
