@@ -153,8 +153,8 @@ TEST(ApplicationEndTest, FormsGoLastFirstEachWindowBeforeItsComponents) {
     EXPECT_EQ(Application, nullptr);
     EXPECT_EQ(Screen, nullptr);
     EXPECT_EQ(ObjectInstancesInUse(), instancesBefore);
-    EXPECT_TRUE(desktop.topLevelWindows().empty() ||
-                std::all_of(desktop.topLevelWindows().begin(), desktop.topLevelWindows().end(),
+    const std::vector<simdesk::WindowInfo> left = desktop.topLevelWindows();
+    EXPECT_TRUE(std::all_of(left.begin(), left.end(),
                             [](const simdesk::WindowInfo& w) { return w.otherProgram; }));
 }
 
