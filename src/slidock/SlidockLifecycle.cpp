@@ -4,6 +4,9 @@
 
 #include "forms/Registry.h"
 
+// The shell checks the record's size; on the 32-bit build it is 36 bytes.
+static_assert(sizeof(void*) != 4 || sizeof(APPBARDATA) == 36);
+
 TSlidock::TSlidock(TComponent* AOwner) : TComponent(AOwner) {
     FAppBarData.cbSize = sizeof(APPBARDATA);
     FAppBarData.uCallbackMessage = AppBarCallbackMessage;

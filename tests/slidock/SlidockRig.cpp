@@ -6,10 +6,16 @@
 namespace slidocktest {
 
 std::string ShellCallName(DWORD message, LPARAM lParam) {
-    static const char* const names[] = {
-        "ABM_NEW",      "ABM_REMOVE",         "ABM_QUERYPOS",       "ABM_SETPOS",
-        "ABM_GETSTATE", "ABM_GETTASKBARPOS",  "ABM_ACTIVATE",       "ABM_GETAUTOHIDEBAR",
-        "ABM_SETAUTOHIDEBAR", "ABM_WINDOWPOSCHANGED"};
+    static const char* const names[] = {"ABM_NEW",
+                                        "ABM_REMOVE",
+                                        "ABM_QUERYPOS",
+                                        "ABM_SETPOS",
+                                        "ABM_GETSTATE",
+                                        "ABM_GETTASKBARPOS",
+                                        "ABM_ACTIVATE",
+                                        "ABM_GETAUTOHIDEBAR",
+                                        "ABM_SETAUTOHIDEBAR",
+                                        "ABM_WINDOWPOSCHANGED"};
     std::string name = message <= ABM_WINDOWPOSCHANGED ? names[message] : "ABM_?";
     if (message == ABM_SETAUTOHIDEBAR) name += " " + std::to_string(lParam);
     return name;
@@ -31,16 +37,22 @@ BarRig::BarRig(RigOptions options) : desktop(options.desktop) {
     desktop.clearTrace();
 }
 
-HWND BarRig::formWindow() const { return window_; }
+HWND BarRig::formWindow() const {
+    return window_;
+}
 
 BarRig::~BarRig() {
     form.reset();
     if (other_ != nullptr) desktop.closeOtherWindow(other_);
 }
 
-RECT BarRig::rect() { return desktop.info(window())->rect; }
+RECT BarRig::rect() {
+    return desktop.info(window())->rect;
+}
 
-bool BarRig::topmost() { return desktop.info(window())->topmost; }
+bool BarRig::topmost() {
+    return desktop.info(window())->topmost;
+}
 
 int BarRig::zIndexOf(HWND handle) {
     int index = 0;
@@ -63,7 +75,9 @@ HWND BarRig::otherWindow() {
     return other_;
 }
 
-void BarRig::deactivate() { desktop.activateOtherWindow(otherWindow()); }
+void BarRig::deactivate() {
+    desktop.activateOtherWindow(otherWindow());
+}
 
 void BarRig::untilWatchTick() {
     const uint64_t since = (desktop.now() - shownAt_) % 500;

@@ -24,15 +24,21 @@ inline bool operator==(const RECT& a, const RECT& b) {
 inline void PrintTo(const RECT& r, std::ostream* os) {
     *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
-inline bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
-inline void PrintTo(const POINT& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline bool operator==(const POINT& a, const POINT& b) {
+    return a.x == b.x && a.y == b.y;
+}
+inline void PrintTo(const POINT& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
 inline void PrintTo(TScreenSide side, std::ostream* os) {
     static const char* const names[] = {"ssLeft", "ssTop", "ssRight", "ssBottom", "ssOnDesktop"};
     *os << (side <= ssOnDesktop ? names[side] : "side?");
 }
 
 // A rectangle from a place and a size, as the component moves windows.
-inline RECT At(int x, int y, int width, int height) { return RECT{x, y, x + width, y + height}; }
+inline RECT At(int x, int y, int width, int height) {
+    return RECT{x, y, x + width, y + height};
+}
 
 // The state that no user can observe; the component declares this struct its friend.
 struct TSlidockProbe {
@@ -103,8 +109,8 @@ class BarRig {
     void letItClose();
     HWND otherWindow();
 
-    // This bar's calls of the shell logged since the last clearTrace, without the notices of moves and
-    // activation (ABM_WINDOWPOSCHANGED, ABM_ACTIVATE) unless asked for.
+    // This bar's calls of the shell logged since the last clearTrace, without the notices of moves
+    // and activation (ABM_WINDOWPOSCHANGED, ABM_ACTIVATE) unless asked for.
     std::vector<std::string> shellCalls(bool withNotices = false) const;
     // The record of the last call of `message` since the last clearTrace.
     std::optional<simdesk::ShellCall> lastShellCall(DWORD message) const;

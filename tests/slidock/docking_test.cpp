@@ -42,6 +42,8 @@ struct OtherBar {
 
 }  // namespace
 
+namespace {
+
 struct EdgeCase {
     const char* name;
     TScreenSide side;
@@ -56,9 +58,13 @@ struct EdgeCase {
     bool sunk;    // put beneath the other windows while hidden
 };
 
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SlidockEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+}  // namespace
 
 TEST_P(SlidockEdge, RegistersClaimsItsStripAndStandsWhereTheShellLeavesRoom) {
     const EdgeCase& c = GetParam();
@@ -118,11 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
                  RECT{0, 688, 1024, 768}, At(0, 688, 1024, 80), At(0, 688, 1024, 80), false},
         // Beside a 30-pixel taskbar the hidden form reaches back over it, and is sunk.
         EdgeCase{"BottomAutoHideBesideTheTaskbar", ssBottom, true, 50, 50, kBottomTaskbar,
-                 kAutoHiding, RECT{0, 736, 1024, 738}, At(0, 736, 1024, 50),
-                 At(0, 688, 1024, 50), true},
+                 kAutoHiding, RECT{0, 736, 1024, 738}, At(0, 736, 1024, 50), At(0, 688, 1024, 50),
+                 true},
         EdgeCase{"RightAutoHideBesideTheTaskbar", ssRight, true, 50, 50, kBottomTaskbar,
-                 kAutoHiding, RECT{1022, 0, 1024, 738}, At(1022, 0, 50, 738),
-                 At(974, 0, 50, 738), false}),
+                 kAutoHiding, RECT{1022, 0, 1024, 738}, At(1022, 0, 50, 738), At(974, 0, 50, 738),
+                 false},
+        EdgeCase{"TopAutoHideBelowATopTaskbar", ssTop, true, 50, 50,
+                 simdesk::Taskbar{ABE_TOP, 30, false, true, nullptr}, kAutoHiding,
+                 RECT{0, -18, 1024, 32}, At(0, -18, 1024, 50), At(0, 30, 1024, 50), true},
+        EdgeCase{"RightAutoHideBesideARightTaskbar", ssRight, true, 50, 50,
+                 simdesk::Taskbar{ABE_RIGHT, 30, false, true, nullptr}, kAutoHiding,
+                 RECT{992, 0, 994, 768}, At(992, 0, 50, 768), At(944, 0, 50, 768), true}),
     slidocktest::CaseName());
 
 // The whole apply, step by step, as the shell and the window manager see it.
@@ -171,8 +183,8 @@ TEST(SlidockDock, WithAnotherAutoHideBarOnTheEdgeItDocksAlwaysOpenAndTopmost) {
     rig.bar->SetScreenSide(ssRight);
     rig.desktop.clearTrace();
     rig.show();
-    EXPECT_EQ(rig.shellCalls(), (Calls{"ABM_GETAUTOHIDEBAR", "ABM_NEW", "ABM_QUERYPOS",
-                                       "ABM_SETPOS"}));
+    EXPECT_EQ(rig.shellCalls(),
+              (Calls{"ABM_GETAUTOHIDEBAR", "ABM_NEW", "ABM_QUERYPOS", "ABM_SETPOS"}));
     EXPECT_FALSE(rig.bar->AutoHide());
     EXPECT_TRUE(rig.topmost());
     EXPECT_EQ(rig.rect(), At(972, 0, 50, 768));  // beside the other bar's 2-pixel strip
@@ -215,6 +227,8 @@ TEST(SlidockDock, ALaterShowOnAnEdgeChangesNothing) {
     EXPECT_TRUE(rig.moves().empty());
 }
 
+namespace {
+
 struct ReleaseCase {
     const char* name;
     TScreenSide side;
@@ -222,9 +236,13 @@ struct ReleaseCase {
     Calls calls;
 };
 
-void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SlidockRelease : public ::testing::TestWithParam<ReleaseCase> {};
+
+}  // namespace
 
 TEST_P(SlidockRelease, TheFormsEndWithdrawsWhatTheSideSetUp) {
     BarRig rig;
@@ -242,9 +260,11 @@ TEST_P(SlidockRelease, TheFormsEndWithdrawsWhatTheSideSetUp) {
     EXPECT_TRUE(rig.shellCalls().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, SlidockRelease,
-    ::testing::Values(ReleaseCase{"AutoHiding", ssTop, true, {"ABM_SETAUTOHIDEBAR 0", "ABM_REMOVE"}},
-                      ReleaseCase{"AlwaysOpen", ssTop, false, {"ABM_REMOVE"}},
-                      ReleaseCase{"Desktop", ssOnDesktop, true, {}}),
-    slidocktest::CaseName());
+INSTANTIATE_TEST_SUITE_P(Sides, SlidockRelease,
+                         ::testing::Values(ReleaseCase{"AutoHiding",
+                                                       ssTop,
+                                                       true,
+                                                       {"ABM_SETAUTOHIDEBAR 0", "ABM_REMOVE"}},
+                                           ReleaseCase{"AlwaysOpen", ssTop, false, {"ABM_REMOVE"}},
+                                           ReleaseCase{"Desktop", ssOnDesktop, true, {}}),
+                         slidocktest::CaseName());

@@ -74,8 +74,10 @@ TEST(SlidockHook, EveryMessageReturnsWhatTheFormsOwnProcedureReturned) {
     options.beforeBar = [&](TForm& form) { procedure.Install(form); };
     BarRig rig(options);
     rig.show();
-    const UINT messages[] = {WM_ACTIVATE,   TSlidock::AppBarCallbackMessage, WM_MOUSEMOVE,
-                             WM_SHOWWINDOW, WM_LBUTTONUP, WM_CAPTURECHANGED, WM_NULL};
+    const UINT messages[] = {WM_ACTIVATE,  TSlidock::AppBarCallbackMessage,
+                             WM_MOUSEMOVE, WM_SHOWWINDOW,
+                             WM_LBUTTONUP, WM_CAPTURECHANGED,
+                             WM_NULL};
     for (UINT message : messages) procedure.answers[message] = 42;
     for (UINT message : messages) {
         SCOPED_TRACE(message);
@@ -117,6 +119,8 @@ TEST(SlidockHook, HidingTheWindowAppliesTheSideAsShowingDoes) {
 
 // ---- Activation ----
 
+namespace {
+
 struct ActivateCase {
     const char* name;
     TScreenSide side;
@@ -126,9 +130,13 @@ struct ActivateCase {
     bool toldToShell;  // ABM_ACTIVATE
 };
 
-void PrintTo(const ActivateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ActivateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SlidockActivate : public ::testing::TestWithParam<ActivateCase> {};
+
+}  // namespace
 
 TEST_P(SlidockActivate, OpensAHiddenBarAndTellsTheShellOnAnEdge) {
     const ActivateCase& c = GetParam();
@@ -149,12 +157,12 @@ TEST_P(SlidockActivate, OpensAHiddenBarAndTellsTheShellOnAnEdge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, SlidockActivate,
-    ::testing::Values(
-        ActivateCase{"Active", ssRight, true, WA_ACTIVE, true, true},
-        ActivateCase{"ClickActive", ssRight, true, WA_CLICKACTIVE, true, true},
-        ActivateCase{"ActiveWhileMinimised", ssRight, true, MAKEWPARAM(WA_ACTIVE, 1), true, true},
-        ActivateCase{"AlwaysOpenBar", ssRight, false, WA_ACTIVE, false, true},
-        ActivateCase{"DesktopBar", ssOnDesktop, true, WA_ACTIVE, false, false}),
+    ::testing::Values(ActivateCase{"Active", ssRight, true, WA_ACTIVE, true, true},
+                      ActivateCase{"ClickActive", ssRight, true, WA_CLICKACTIVE, true, true},
+                      ActivateCase{"ActiveWhileMinimised", ssRight, true, MAKEWPARAM(WA_ACTIVE, 1),
+                                   true, true},
+                      ActivateCase{"AlwaysOpenBar", ssRight, false, WA_ACTIVE, false, true},
+                      ActivateCase{"DesktopBar", ssOnDesktop, true, WA_ACTIVE, false, false}),
     slidocktest::CaseName());
 
 TEST(SlidockActivate, OnTheDesktopActivationDoesNothingAtAll) {
@@ -185,8 +193,8 @@ TEST(SlidockNotice, AFullScreenWindowSinksTheBarAndStopsTheWatchUntilItCloses) {
         BarRig rig(OnSide(ssRight, autoHide));
         rig.show();
         rig.desktop.clearTrace();
-        HWND fullScreen =
-            rig.desktop.openOtherWindow("Film", RECT{0, 0, 1024, 768}, simdesk::OtherWindowKind::fullScreen);
+        HWND fullScreen = rig.desktop.openOtherWindow("Film", RECT{0, 0, 1024, 768},
+                                                      simdesk::OtherWindowKind::fullScreen);
         rig.desktop.runUntilIdle();
         EXPECT_EQ(rig.restacks(), std::vector<HWND>{HWND_BOTTOM});
         EXPECT_FALSE(TSlidockProbe::WatchTimer(*rig.bar)->Enabled());

@@ -77,7 +77,7 @@ TEST(SlidockCreate, WithoutAnOwnerItHoldsValuesAndDoesNothingElse) {
     const int instances = ObjectInstancesInUse();
     const size_t windows = desktop.topLevelWindows().size();
     auto* bar = new TSlidock(nullptr);
-    EXPECT_EQ(ObjectInstancesInUse(), instances);         // nothing hooked
+    EXPECT_EQ(ObjectInstancesInUse(), instances);          // nothing hooked
     EXPECT_EQ(desktop.topLevelWindows().size(), windows);  // no timer windows
     bar->SetWidth(80);
     bar->SetScreenSide(ssRight);
@@ -130,6 +130,8 @@ TEST(SlidockCreate, OnlyTheFirstOfTwoOnOneFormActsAndTheSecondGoesQuietly) {
 
 // ---- Writers ----
 
+namespace {
+
 struct WriterCase {
     const char* name;
     std::function<void(TSlidock&)> writes;
@@ -137,9 +139,13 @@ struct WriterCase {
     int expected;
 };
 
-void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SlidockWriter : public ::testing::TestWithParam<WriterCase> {};
+
+}  // namespace
 
 TEST_P(SlidockWriter, AcceptsItsRangeAndIgnoresTheRestSilently) {
     BarRig rig;
@@ -149,13 +155,27 @@ TEST_P(SlidockWriter, AcceptsItsRangeAndIgnoresTheRestSilently) {
     EXPECT_TRUE(rig.shellCalls().empty());  // nothing is applied before the first show
 }
 
-int ReadDelta(const TSlidock& b) { return b.Delta(); }
-int ReadOpen(const TSlidock& b) { return b.OpenSpeed(); }
-int ReadClose(const TSlidock& b) { return b.CloseSpeed(); }
-int ReadHeight(const TSlidock& b) { return b.Height(); }
-int ReadWidth(const TSlidock& b) { return b.Width(); }
-int ReadHeightOnDesktop(const TSlidock& b) { return b.HeightOnDesktop(); }
-int ReadWidthOnDesktop(const TSlidock& b) { return b.WidthOnDesktop(); }
+int ReadDelta(const TSlidock& b) {
+    return b.Delta();
+}
+int ReadOpen(const TSlidock& b) {
+    return b.OpenSpeed();
+}
+int ReadClose(const TSlidock& b) {
+    return b.CloseSpeed();
+}
+int ReadHeight(const TSlidock& b) {
+    return b.Height();
+}
+int ReadWidth(const TSlidock& b) {
+    return b.Width();
+}
+int ReadHeightOnDesktop(const TSlidock& b) {
+    return b.HeightOnDesktop();
+}
+int ReadWidthOnDesktop(const TSlidock& b) {
+    return b.WidthOnDesktop();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SlidockWriter,
@@ -210,15 +230,21 @@ INSTANTIATE_TEST_SUITE_P(
     slidocktest::CaseName());
 
 // What a write on a docked, auto-hiding right bar sends to the shell.
+namespace {
+
 struct ReapplyCase {
     const char* name;
     std::function<void(TSlidock&)> writes;
     std::vector<std::string> shellCalls;
 };
 
-void PrintTo(const ReapplyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReapplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SlidockReapply : public ::testing::TestWithParam<ReapplyCase> {};
+
+}  // namespace
 
 TEST_P(SlidockReapply, ReregistersOnlyWhenTheWriteCallsForIt) {
     BarRig rig(OnSide(ssRight));
@@ -332,7 +358,8 @@ TEST(SlidockWrite, ScreenSideToTheDesktopUnregistersBeforeTheFormTakesItsDesktop
             removed = std::min(removed, i);
         }
         if (trace[i].kind == simdesk::TraceEntry::Kind::windowChange &&
-            trace[i].change.window == rig.window() && !(trace[i].change.after == trace[i].change.before)) {
+            trace[i].change.window == rig.window() &&
+            !(trace[i].change.after == trace[i].change.before)) {
             resized = std::min(resized, i);
         }
     }
@@ -433,10 +460,12 @@ TEST(SlidockDestroy, WithItsFormTheRegistrationGoesAndTheInstanceIsGivenBack) {
     EXPECT_EQ(ObjectInstancesInUse(), instances);
 }
 
+namespace {
 struct PressSink : TObject {
     int presses = 0;
     void MouseDown(TObject*, TMouseButton, TShiftState, int, int) { ++presses; }
 };
+}  // namespace
 
 TEST(SlidockDestroy, AloneItGivesTheLivingFormBackItsProcedureAndItsMouseDown) {
     PressSink sink;

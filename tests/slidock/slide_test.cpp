@@ -89,7 +89,8 @@ TEST(SlidockSlide, ClosesInTenStepsOfHalfTheCloseSpeed) {
 }
 
 TEST(SlidockSlide, HalvingTheCloseSpeedDropsTheRemainder) {
-    for (auto [closeSpeed, firstStep] : {std::pair{11, 979}, std::pair{3, 975}, std::pair{2, 975}}) {
+    for (auto [closeSpeed, firstStep] :
+         {std::pair{11, 979}, std::pair{3, 975}, std::pair{2, 975}}) {
         SCOPED_TRACE(closeSpeed);
         BarRig rig(OnSide(ssRight, 14, static_cast<uint8_t>(closeSpeed)));
         rig.show();
