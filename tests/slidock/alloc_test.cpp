@@ -1,45 +1,13 @@
 // Counted, not timed: a message routed through the hook, a slide step and a watch tick make no
-// allocation. This file replaces the program's operator new with one that counts while a
-// CountedAllocations is alive (the one global it needs, as a replaced operator new must be).
+// allocation (the shared counter replaces the program's operator new).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "SlidockRig.h"
-
-namespace {
-
-long allocationCount = 0;
-bool counting = false;
-
-// Counts the allocations made while it lives.
-class CountedAllocations {
-  public:
-    CountedAllocations() {
-        allocationCount = 0;
-        counting = true;
-    }
-    ~CountedAllocations() { counting = false; }
-    long Count() const { return allocationCount; }
-};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocationCount;
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 using slidocktest::BarRig;
 using slidocktest::RigOptions;
+using test_support::CountedAllocations;
 
 namespace {
 
@@ -64,7 +32,8 @@ long AllocationsOf(BarRig& rig, F&& run) {
 
 TEST(SlidockAllocations, TheCounterCountsAtAll) {
     CountedAllocations counted;
-    delete new int(1);
+    int* volatile block = new int(1);  // kept from being elided by the optimizer
+    delete block;
     EXPECT_EQ(counted.Count(), 1);
 }
 
