@@ -1,0 +1,65 @@
+// What the tests share to run simdesk-run in-process: one run of the demonstration with its
+// output caught, and the output cut into its dumps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "Run.h"
+
+namespace simdesk_run_test {
+
+struct Captured {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+inline Captured runDemo(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto options = simdesk_run::parseOptions(arguments, false);
+    Captured captured;
+    captured.code = simdesk_run::run(options, simdesk_run::demoProgram(), out, err);
+    captured.out = out.str();
+    captured.err = err.str();
+    return captured;
+}
+
+// A script in the test's temporary directory.
+inline std::string writeScript(const std::string& name, const std::string& text) {
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) result.push_back(line);
+    return result;
+}
+
+// The window lines of each dump, in order.
+inline std::vector<std::vector<std::string>> dumps(const std::string& out) {
+    std::vector<std::vector<std::string>> result;
+    bool inDump = false;
+    for (const std::string& line : lines(out)) {
+        if (line.rfind("# dump at ", 0) == 0) {
+            result.emplace_back();
+            inDump = true;
+        } else if (line.rfind("#", 0) == 0) {
+            inDump = false;
+        } else if (inDump) {
+            result.back().push_back(line);
+        }
+    }
+    return result;
+}
+
+}  // namespace simdesk_run_test

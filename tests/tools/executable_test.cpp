@@ -1,0 +1,83 @@
+// The simdesk-run executable as a person calls it: a script or a command line that cannot be
+// run stops it before the program starts, with a message naming the line or the option.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "RunCapture.h"
+
+namespace simdesk_run_test {
+namespace {
+
+struct Exited {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string contents(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// DISPLAY is cleared so that no run falls back to the live window.
+Exited runExecutable(const std::string& arguments) {
+    const std::string out = testing::TempDir() + "simdesk-run.out";
+    const std::string err = testing::TempDir() + "simdesk-run.err";
+    const std::string command =
+        "env -u DISPLAY '" SIMDESK_RUN_EXE "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    Exited exited;
+    exited.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    exited.out = contents(out);
+    exited.err = contents(err);
+    return exited;
+}
+
+// `arguments` and `message` say SCRIPT where the path of the test's script goes.
+struct Refused {
+    const char* name;
+    std::string arguments;
+    std::string message;  // the whole of standard error
+};
+
+std::string withScript(std::string text, const std::string& script) {
+    for (size_t at = text.find("SCRIPT"); at != std::string::npos;
+         at = text.find("SCRIPT", at + script.size()))
+        text.replace(at, 6, script);
+    return text;
+}
+
+class ExecutableRefuses : public testing::TestWithParam<Refused> {};
+
+TEST_P(ExecutableRefuses, WithExitCodeTwoAndTheCause) {
+    const std::string script =
+        writeScript("bad.script", "wait 100\n# hover\nmove 1023 400 100\nhover 1023 400\n");
+    const Exited exited = runExecutable(withScript(GetParam().arguments, "'" + script + "'"));
+    EXPECT_EQ(exited.code, 2);
+    EXPECT_EQ(exited.out, "");
+    EXPECT_EQ(exited.err, withScript(GetParam().message, script));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Simdesk, ExecutableRefuses,
+    testing::Values(
+        Refused{"script_error", "--script SCRIPT",
+                "simdesk-run: SCRIPT:4: unknown command \"hover\"\n"},
+        Refused{"point_off_a_smaller_screen", "--screen 800x600 --script SCRIPT",
+                "simdesk-run: SCRIPT:3: X must be a whole number from 0 to 799, not \"1023\"\n"},
+        Refused{"unknown_option", "--sreen 800x600",
+                "simdesk-run: unknown option \"--sreen\" (see --help)\n"},
+        Refused{"nothing_to_drive_it", "",
+                "simdesk-run: nothing would drive the program: give --script FILE, or --live "
+                "with a display (DISPLAY is not set)\n"}),
+    [](const testing::TestParamInfo<Refused>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace simdesk_run_test

@@ -1,0 +1,74 @@
+// simdesk-run's command line: the defaults, the live window's default, and options refused with
+// a message that names them.
+#include <gtest/gtest.h>
+
+#include "Options.h"
+
+namespace simdesk_run {
+namespace {
+
+TEST(Options, DefaultsAndTheLiveWindowByDisplayAndScript) {
+    const Options bare = parseOptions({}, false);
+    EXPECT_EQ(bare.screenWidth, 1024);
+    EXPECT_EQ(bare.screenHeight, 768);
+    EXPECT_FALSE(bare.taskbar.has_value());
+    EXPECT_FALSE(bare.live);
+    EXPECT_TRUE(parseOptions({}, true).live);
+    EXPECT_FALSE(parseOptions({"--script", "tour.script"}, true).live);
+    EXPECT_TRUE(parseOptions({"--live"}, false).live);
+}
+
+TEST(Options, ReadsScreenTaskbarAndFiles) {
+    const Options options = parseOptions({"--screen", "800x600", "--taskbar", "left:40", "--script",
+                                          "a.script", "--shots", "out", "--trace"},
+                                         false);
+    EXPECT_EQ(options.screenWidth, 800);
+    EXPECT_EQ(options.screenHeight, 600);
+    ASSERT_TRUE(options.taskbar.has_value());
+    EXPECT_EQ(options.taskbar->edge, static_cast<UINT>(ABE_LEFT));
+    EXPECT_EQ(options.taskbar->thickness, 40);
+    EXPECT_EQ(options.scriptPath, "a.script");
+    EXPECT_EQ(options.shotsDir, "out");
+    EXPECT_TRUE(options.trace);
+    EXPECT_FALSE(parseOptions({"--taskbar", "top:30", "--taskbar", "none"}, false).taskbar);
+}
+
+struct BadLine {
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+class OptionErrors : public testing::TestWithParam<BadLine> {};
+
+TEST_P(OptionErrors, NameTheOptionAndTheCause) {
+    try {
+        parseOptions(GetParam().arguments, false);
+        FAIL() << "no error";
+    } catch (const OptionError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, OptionErrors,
+    testing::Values(
+        BadLine{{"--screen", "800"},
+                "--screen wants WIDTHxHEIGHT, each 64 to 8192 pixels, not \"800\""},
+        BadLine{{"--screen", "10x600"},
+                "--screen wants WIDTHxHEIGHT, each 64 to 8192 pixels, not \"10x600\""},
+        BadLine{{"--taskbar", "middle:30"},
+                "--taskbar wants EDGE:THICKNESS (EDGE left, top, right or bottom; THICKNESS 1 "
+                "to 1000) or none, not \"middle:30\""},
+        BadLine{{"--taskbar", "bottom"},
+                "--taskbar wants EDGE:THICKNESS (EDGE left, top, right or bottom; THICKNESS 1 "
+                "to 1000) or none, not \"bottom\""},
+        BadLine{{"--screen", "640x480", "--taskbar", "left:640"},
+                "--taskbar of 640 pixels does not fit on the screen"},
+        BadLine{{"--shots"}, "--shots needs a value"},
+        BadLine{{"--fast"}, "unknown option \"--fast\" (see --help)"},
+        BadLine{{"--live", "--script", "a.script"},
+                "--live and --script do not go together: a script plays on the virtual clock "
+                "alone"}));
+
+}  // namespace
+}  // namespace simdesk_run

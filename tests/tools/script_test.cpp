@@ -1,0 +1,139 @@
+// The input script's parser: every command as it is read, and errors that name the line and
+// the cause.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "Script.h"
+
+namespace simdesk_run {
+
+void PrintTo(const Command& command, std::ostream* os) {
+    *os << "{line " << command.line << ", kind " << static_cast<int>(command.kind) << ", at "
+        << command.x << " " << command.y << ", ms " << command.ms << ", button "
+        << static_cast<int>(command.button) << ", key " << command.virtualKey << ", text \""
+        << command.text << "\"}";
+}
+
+namespace {
+
+using Kind = Command::Kind;
+using simdesk::MouseButton;
+
+Command make(int line, Kind kind) {
+    Command command;
+    command.line = line;
+    command.kind = kind;
+    return command;
+}
+
+Command at(Command command, int x, int y) {
+    command.x = x;
+    command.y = y;
+    return command;
+}
+
+Command lasting(Command command, uint64_t ms) {
+    command.ms = ms;
+    return command;
+}
+
+Command with(Command command, MouseButton button) {
+    command.button = button;
+    return command;
+}
+
+Command withKey(Command command, UINT virtualKey) {
+    command.virtualKey = virtualKey;
+    return command;
+}
+
+Command withText(Command command, std::string text) {
+    command.text = std::move(text);
+    return command;
+}
+
+TEST(Script, ReadsEveryCommandWithItsLine) {
+    const char* text =
+        "# a tour\n"
+        "\n"
+        "wait 250\n"
+        "move 1023 767   # the bottom right corner\n"
+        "move 0 0 300\n"
+        "down right\n"
+        "up middle\n"
+        "click 10 20\n"
+        "click 10 20 right\n"
+        "key Enter\n"
+        "key end\n"
+        "key q\n"
+        "type \"80 # \\\"wide\\\" \\\\ \"\n"
+        "shot tour/01.png\n"
+        "\tdump\r\n";
+    const std::vector<Command> expected = {
+        lasting(make(3, Kind::wait), 250),
+        at(make(4, Kind::move), 1023, 767),
+        lasting(at(make(5, Kind::move), 0, 0), 300),
+        with(make(6, Kind::down), MouseButton::right),
+        with(make(7, Kind::up), MouseButton::middle),
+        at(make(8, Kind::click), 10, 20),
+        with(at(make(9, Kind::click), 10, 20), MouseButton::right),
+        withKey(make(10, Kind::key), VK_RETURN),
+        withKey(make(11, Kind::key), VK_END),
+        withKey(make(12, Kind::key), 'Q'),
+        withText(make(13, Kind::type), "80 # \"wide\" \\ "),
+        withText(make(14, Kind::shot), "tour/01.png"),
+        make(15, Kind::dump),
+    };
+    EXPECT_EQ(parseScript(text, "tour.script", 1024, 768), expected);
+}
+
+struct BadScript {
+    const char* text;
+    int line;
+    const char* message;  // the whole of what(): source, line, cause
+};
+
+class ScriptErrors : public testing::TestWithParam<BadScript> {};
+
+TEST_P(ScriptErrors, NameTheLineAndTheCause) {
+    const BadScript& bad = GetParam();
+    try {
+        parseScript(bad.text, "tour.script", 1024, 768);
+        FAIL() << "no error for: " << bad.text;
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.line(), bad.line);
+        EXPECT_STREQ(error.what(), bad.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, ScriptErrors,
+    testing::Values(
+        BadScript{"wait 10\n# then\njump 1 2\n", 3, "tour.script:3: unknown command \"jump\""},
+        BadScript{"move 10\n", 1, "tour.script:1: expected move X Y [MS]"},
+        BadScript{"wait 1\nmove 1024 10\n", 2,
+                  "tour.script:2: X must be a whole number from 0 to 1023, not \"1024\""},
+        BadScript{"move 10 -1\n", 1,
+                  "tour.script:1: Y must be a whole number from 0 to 767, not \"-1\""},
+        BadScript{"wait soon\n", 1,
+                  "tour.script:1: MS must be a whole number from 0 to 86400000, not \"soon\""},
+        BadScript{"down sideways\n", 1,
+                  "tour.script:1: expected down left|right|middle, not \"sideways\""},
+        BadScript{"up\n", 1, "tour.script:1: expected up left|right|middle"},
+        BadScript{"click 1 2 middle\n", 1,
+                  "tour.script:1: expected click X Y [left|right], not \"middle\""},
+        BadScript{"key F13\n", 1, "tour.script:1: unknown key \"F13\" (see --help)"},
+        BadScript{"type hello\n", 1,
+                  "tour.script:1: expected type \"TEXT\", the text in double quotes"},
+        BadScript{"dump\ntype \"open\n", 2,
+                  "tour.script:2: the text \"open\" has no closing quote"},
+        BadScript{"dump now\n", 1, "tour.script:1: expected dump, with nothing after it"},
+        BadScript{"\n\n\nshot\n", 4, "tour.script:4: expected shot FILE"}));
+
+TEST(Script, FileThatCannotBeReadIsAnError) {
+    EXPECT_THROW(loadScript("/nonexistent/tour.script", 1024, 768), ScriptError);
+}
+
+}  // namespace
+}  // namespace simdesk_run

@@ -1,0 +1,149 @@
+// Parsing simdesk-run's command line. Every option is checked here, so that a run never starts
+// on a half-understood command line.
+#include "Options.h"
+
+#include <charconv>
+
+namespace simdesk_run {
+
+namespace {
+
+// A whole decimal number in [minimum, maximum], or nothing.
+std::optional<int> number(std::string_view text, int minimum, int maximum) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end || value < minimum || value > maximum)
+        return std::nullopt;
+    return value;
+}
+
+void parseScreen(const std::string& text, Options& options) {
+    const size_t cross = text.find('x');
+    const auto width = number(std::string_view(text).substr(0, cross), 64, 8192);
+    const auto height = cross == std::string::npos
+                            ? std::nullopt
+                            : number(std::string_view(text).substr(cross + 1), 64, 8192);
+    if (!width || !height)
+        throw OptionError("--screen wants WIDTHxHEIGHT, each 64 to 8192 pixels, not \"" + text +
+                          "\"");
+    options.screenWidth = *width;
+    options.screenHeight = *height;
+}
+
+std::optional<UINT> edgeNamed(std::string_view name) {
+    if (name == "left") return ABE_LEFT;
+    if (name == "top") return ABE_TOP;
+    if (name == "right") return ABE_RIGHT;
+    if (name == "bottom") return ABE_BOTTOM;
+    return std::nullopt;
+}
+
+void parseTaskbar(const std::string& text, Options& options) {
+    if (text == "none") {
+        options.taskbar.reset();
+        return;
+    }
+    const size_t colon = text.find(':');
+    const auto edge = edgeNamed(std::string_view(text).substr(0, colon));
+    const auto thickness = colon == std::string::npos
+                               ? std::nullopt
+                               : number(std::string_view(text).substr(colon + 1), 1, 1000);
+    if (!edge || !thickness)
+        throw OptionError(
+            "--taskbar wants EDGE:THICKNESS (EDGE left, top, right or bottom; THICKNESS 1 to "
+            "1000) or none, not \"" +
+            text + "\"");
+    simdesk::Taskbar taskbar;
+    taskbar.edge = *edge;
+    taskbar.thickness = *thickness;
+    options.taskbar = taskbar;
+}
+
+// The value of an option that takes one, or an error naming the option.
+const std::string& valueOf(const std::vector<std::string>& arguments, size_t& i) {
+    if (i + 1 >= arguments.size()) throw OptionError(arguments[i] + " needs a value");
+    return arguments[++i];
+}
+
+void checkFits(const Options& options) {
+    if (!options.taskbar) return;
+    const bool vertical = options.taskbar->edge == ABE_LEFT || options.taskbar->edge == ABE_RIGHT;
+    const int across = vertical ? options.screenWidth : options.screenHeight;
+    if (options.taskbar->thickness >= across)
+        throw OptionError("--taskbar of " + std::to_string(options.taskbar->thickness) +
+                          " pixels does not fit on the screen");
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& arguments, bool displayPresent) {
+    Options options;
+    bool liveAsked = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--screen") {
+            parseScreen(valueOf(arguments, i), options);
+        } else if (argument == "--taskbar") {
+            parseTaskbar(valueOf(arguments, i), options);
+        } else if (argument == "--script") {
+            options.scriptPath = valueOf(arguments, i);
+        } else if (argument == "--shots") {
+            options.shotsDir = valueOf(arguments, i);
+        } else if (argument == "--trace") {
+            options.trace = true;
+        } else if (argument == "--live") {
+            liveAsked = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else {
+            throw OptionError("unknown option \"" + argument + "\" (see --help)");
+        }
+    }
+    checkFits(options);
+    if (liveAsked && !options.scriptPath.empty())
+        throw OptionError(
+            "--live and --script do not go together: a script plays on the virtual "
+            "clock alone");
+    options.live = liveAsked || (displayPresent && options.scriptPath.empty());
+    return options;
+}
+
+std::string usage() {
+    return "usage: simdesk-run [options]\n"
+           "Runs the demonstration program on a simulated desktop.\n"
+           "\n"
+           "  --screen WxH           size of the simulated screen (default 1024x768)\n"
+           "  --taskbar EDGE:THICK   a taskbar on EDGE (left, top, right, bottom), THICK pixels\n"
+           "  --taskbar none         no taskbar (the default)\n"
+           "  --script FILE          play an input script; the program is closed at its end\n"
+           "  --shots DIR            directory for the script's screenshots, the last\n"
+           "                         screenshot (last.png) and the whole trace (trace.txt)\n"
+           "  --trace                print every shell call and window move as it happens\n"
+           "  --live                 show the screen in a window; the mouse and keyboard drive\n"
+           "                         it (the default when DISPLAY is set and no script given)\n"
+           "  --help                 this text\n"
+           "\n"
+           "Script commands, one a line, # starts a comment:\n"
+           "  wait MS                let MS milliseconds of virtual time pass\n"
+           "  move X Y [MS]          move the pointer to X Y, in small steps over MS ms\n"
+           "  down BUTTON, up BUTTON press or release left, right or middle\n"
+           "  click X Y [BUTTON]     move, press and release (left unless right is given)\n"
+           "  key NAME               press and release a key (A-Z, 0-9, Enter, Tab, Escape,\n"
+           "                         Space, Backspace, Delete, Home, End, Left, Right, Up,\n"
+           "                         Down) to the focused control\n"
+           "  type \"TEXT\"            type TEXT to the focused control (\\\" and \\\\ escape)\n"
+           "  shot FILE              write a PNG of the screen\n"
+           "  dump                   print every visible window: caption or class, rectangle,\n"
+           "                         topmost, active, and the texts it shows\n";
+}
+
+simdesk::DesktopConfig desktopConfig(const Options& options) {
+    simdesk::DesktopConfig config;
+    config.width = options.screenWidth;
+    config.height = options.screenHeight;
+    config.taskbar = options.taskbar;
+    return config;
+}
+
+}  // namespace simdesk_run

@@ -1,0 +1,39 @@
+// The command line of simdesk-run: the simulated screen, its taskbar, the input script, where
+// screenshots go, a live trace and the live window.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "simdesk/Desktop.h"
+
+namespace simdesk_run {
+
+struct Options {
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    std::optional<simdesk::Taskbar> taskbar;  // none unless asked for
+    std::string scriptPath;                   // empty: no script
+    std::string shotsDir;                     // empty: shots go where the script names them
+    bool trace = false;
+    bool live = false;
+    bool help = false;
+};
+
+// A command line that cannot be run; the message names the option and the cause.
+class OptionError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// `displayPresent` decides the default of --live: a person at a display who gives no script
+// wants to see the program.
+Options parseOptions(const std::vector<std::string>& arguments, bool displayPresent);
+
+std::string usage();
+
+simdesk::DesktopConfig desktopConfig(const Options& options);
+
+}  // namespace simdesk_run

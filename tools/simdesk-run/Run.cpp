@@ -1,0 +1,89 @@
+// Running the hosted program on a fresh simulated desktop.
+#include "Run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "LiveWindow.h"
+#include "ScriptDriver.h"
+
+namespace simdesk_run {
+
+namespace {
+
+void writeTrace(const simdesk::Desktop& desktop, const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path);
+    for (const simdesk::TraceEntry& entry : desktop.trace()) file << entry.text() << "\n";
+    if (!file) throw std::runtime_error("simdesk-run: cannot write " + path.string());
+}
+
+int runScript(const Options& options, const Program& program, std::vector<Command> commands,
+              simdesk::Desktop& desktop, std::ostream& out, std::ostream& err) {
+    ScriptDriver driver(std::move(commands), program.mainCaption, out, options.shotsDir);
+    desktop.setDriver(&driver);
+    const int code = program.main();
+    desktop.setDriver(nullptr);
+    if (const Command* left = driver.unplayed())
+        err << "simdesk-run: the program ended before line " << left->line << " of "
+            << options.scriptPath << " was played\n";
+    return code;
+}
+
+int runLive(const Program& program, simdesk::Desktop& desktop) {
+    LiveWindow window(desktop);
+    LiveDriver driver(window, program.mainCaption);
+    desktop.setDriver(&driver);
+    const int code = program.main();
+    desktop.setDriver(nullptr);
+    return code;
+}
+
+int runOnDesktop(const Options& options, const Program& program,
+                 std::optional<std::vector<Command>> commands, std::ostream& out,
+                 std::ostream& err) {
+    simdesk::Desktop desktop(desktopConfig(options));
+    if (options.trace)
+        desktop.onTrace([&out](const simdesk::TraceEntry& entry) {
+            out << entry.text() << std::endl;  // flushed: a trace is read as it happens
+        });
+    const int code = commands ? runScript(options, program, std::move(*commands), desktop, out, err)
+                              : runLive(program, desktop);
+    if (!options.shotsDir.empty()) {
+        writeTrace(desktop, std::filesystem::path(options.shotsDir) / "trace.txt");
+        out << "# screenshots and trace.txt are in " << options.shotsDir << "\n";
+    }
+    return code;
+}
+
+}  // namespace
+
+int run(const Options& options, const Program& program, std::ostream& out, std::ostream& err) {
+    if (options.help) {
+        out << usage();
+        return 0;
+    }
+    std::optional<std::vector<Command>> commands;
+    try {
+        if (!options.scriptPath.empty())
+            commands = loadScript(options.scriptPath, options.screenWidth, options.screenHeight);
+    } catch (const ScriptError& error) {
+        err << "simdesk-run: " << error.what() << "\n";
+        return 2;
+    }
+    if (!commands && !options.live) {
+        err << "simdesk-run: nothing would drive the program: give --script FILE, or --live "
+               "with a display (DISPLAY is not set)\n";
+        return 2;
+    }
+    try {
+        return runOnDesktop(options, program, std::move(commands), out, err);
+    } catch (const std::exception& error) {
+        err << error.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace simdesk_run

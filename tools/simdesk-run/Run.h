@@ -1,0 +1,17 @@
+// One run of simdesk-run: a simulated desktop made current, the hosted program's main block
+// run on it under the script's or the live window's driver, and what the run keeps.
+#pragma once
+
+#include <ostream>
+
+#include "Options.h"
+#include "Program.h"
+
+namespace simdesk_run {
+
+// Returns the process's exit code: the program's own, or 2 for a command line or script that
+// cannot be run, 1 when the run failed. Dumps, shots and the trace go to `out`, problems to
+// `err`.
+int run(const Options& options, const Program& program, std::ostream& out, std::ostream& err);
+
+}  // namespace simdesk_run

@@ -1,0 +1,243 @@
+// Parsing simdesk-run's input scripts: words separated by blanks, a double-quoted word may
+// hold blanks and `#` (\" and \\ escape), and `#` elsewhere starts a comment.
+#include "Script.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace simdesk_run {
+
+namespace {
+
+constexpr uint64_t kLongestWait = 24ull * 60 * 60 * 1000;  // a day of virtual time
+
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+// Thrown inside the parser and turned into a ScriptError that names the script and line.
+struct LineError {
+    std::string cause;
+};
+
+void readQuoted(std::string_view line, size_t& i, Word& word) {
+    for (++i; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            ++i;
+            return;
+        }
+        if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+        word.text += line[i];
+    }
+    throw LineError{"the text \"" + word.text + "\" has no closing quote"};
+}
+
+std::vector<Word> split(std::string_view line) {
+    std::vector<Word> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            Word word{"", true};
+            readQuoted(line, i, word);
+            words.push_back(std::move(word));
+        } else {
+            Word word;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+                   line[i] != '#')
+                word.text += line[i++];
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
+uint64_t wholeNumber(const Word& word, const char* what, uint64_t maximum) {
+    uint64_t value = 0;
+    const char* end = word.text.data() + word.text.size();
+    const auto [stop, error] = std::from_chars(word.text.data(), end, value);
+    if (word.quoted || word.text.empty() || error != std::errc{} || stop != end || value > maximum)
+        throw LineError{std::string(what) + " must be a whole number from 0 to " +
+                        std::to_string(maximum) + ", not \"" + word.text + "\""};
+    return value;
+}
+
+std::optional<simdesk::MouseButton> buttonNamed(std::string_view name) {
+    if (name == "left") return simdesk::MouseButton::left;
+    if (name == "right") return simdesk::MouseButton::right;
+    if (name == "middle") return simdesk::MouseButton::middle;
+    return std::nullopt;
+}
+
+std::optional<UINT> keyNamed(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name.size() == 1 &&
+        ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
+        return static_cast<UINT>(std::toupper(static_cast<unsigned char>(name[0])));
+    static const std::pair<const char*, UINT> kKeys[] = {
+        {"enter", VK_RETURN}, {"return", VK_RETURN}, {"tab", VK_TAB},        {"escape", VK_ESCAPE},
+        {"esc", VK_ESCAPE},   {"space", VK_SPACE},   {"backspace", VK_BACK}, {"delete", VK_DELETE},
+        {"home", VK_HOME},    {"end", VK_END},       {"left", VK_LEFT},      {"right", VK_RIGHT},
+        {"up", VK_UP},        {"down", VK_DOWN},
+    };
+    for (const auto& [keyName, virtualKey] : kKeys)
+        if (name == keyName) return virtualKey;
+    return std::nullopt;
+}
+
+Command of(Command::Kind kind) {
+    Command command;
+    command.kind = kind;
+    return command;
+}
+
+class LineParser {
+  public:
+    LineParser(std::vector<Word> words, int screenWidth, int screenHeight)
+        : words_(std::move(words)), width_(screenWidth), height_(screenHeight) {}
+
+    Command parse() {
+        const std::string& name = words_[0].text;
+        if (name == "wait") return wait();
+        if (name == "move") return move();
+        if (name == "down") return button(Command::Kind::down);
+        if (name == "up") return button(Command::Kind::up);
+        if (name == "click") return click();
+        if (name == "key") return key();
+        if (name == "type") return type();
+        if (name == "shot") return shot();
+        if (name == "dump") return dump();
+        throw LineError{"unknown command \"" + name + "\""};
+    }
+
+  private:
+    void expect(size_t least, size_t most, const char* form) const {
+        const size_t given = words_.size() - 1;
+        if (given < least || given > most) throw LineError{std::string("expected ") + form};
+    }
+
+    void point(Command& command) const {
+        command.x =
+            static_cast<int>(wholeNumber(words_[1], "X", static_cast<uint64_t>(width_ - 1)));
+        command.y =
+            static_cast<int>(wholeNumber(words_[2], "Y", static_cast<uint64_t>(height_ - 1)));
+    }
+
+    Command wait() const {
+        expect(1, 1, "wait MS");
+        Command command = of(Command::Kind::wait);
+        command.ms = wholeNumber(words_[1], "MS", kLongestWait);
+        return command;
+    }
+
+    Command move() const {
+        expect(2, 3, "move X Y [MS]");
+        Command command = of(Command::Kind::move);
+        point(command);
+        if (words_.size() == 4) command.ms = wholeNumber(words_[3], "MS", kLongestWait);
+        return command;
+    }
+
+    Command button(Command::Kind kind) const {
+        const std::string form = words_[0].text + " left|right|middle";
+        expect(1, 1, form.c_str());
+        const auto which = buttonNamed(words_[1].text);
+        if (!which) throw LineError{"expected " + form + ", not \"" + words_[1].text + "\""};
+        Command command = of(kind);
+        command.button = *which;
+        return command;
+    }
+
+    Command click() const {
+        expect(2, 3, "click X Y [left|right]");
+        Command command = of(Command::Kind::click);
+        point(command);
+        if (words_.size() == 4) {
+            const auto which = buttonNamed(words_[3].text);
+            if (!which || *which == simdesk::MouseButton::middle)
+                throw LineError{"expected click X Y [left|right], not \"" + words_[3].text + "\""};
+            command.button = *which;
+        }
+        return command;
+    }
+
+    Command key() const {
+        expect(1, 1, "key NAME");
+        const auto virtualKey = keyNamed(words_[1].text);
+        if (!virtualKey) throw LineError{"unknown key \"" + words_[1].text + "\" (see --help)"};
+        Command command = of(Command::Kind::key);
+        command.virtualKey = *virtualKey;
+        return command;
+    }
+
+    Command type() const {
+        if (words_.size() != 2 || !words_[1].quoted)
+            throw LineError{"expected type \"TEXT\", the text in double quotes"};
+        Command command = of(Command::Kind::type);
+        command.text = words_[1].text;
+        return command;
+    }
+
+    Command shot() const {
+        expect(1, 1, "shot FILE");
+        if (words_[1].text.empty()) throw LineError{"shot needs a file name"};
+        Command command = of(Command::Kind::shot);
+        command.text = words_[1].text;
+        return command;
+    }
+
+    Command dump() const {
+        expect(0, 0, "dump, with nothing after it");
+        return of(Command::Kind::dump);
+    }
+
+    std::vector<Word> words_;
+    int width_;
+    int height_;
+};
+
+}  // namespace
+
+ScriptError::ScriptError(const std::string& source, int line, const std::string& cause)
+    : std::runtime_error(source + ":" + std::to_string(line) + ": " + cause), line_(line) {}
+
+std::vector<Command> parseScript(std::string_view text, const std::string& source, int screenWidth,
+                                 int screenHeight) {
+    std::vector<Command> commands;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+        try {
+            std::vector<Word> words = split(line);
+            if (words.empty()) continue;
+            Command command = LineParser(std::move(words), screenWidth, screenHeight).parse();
+            command.line = lineNumber;
+            commands.push_back(std::move(command));
+        } catch (const LineError& error) {
+            throw ScriptError(source, lineNumber, error.cause);
+        }
+    }
+    return commands;
+}
+
+std::vector<Command> loadScript(const std::string& path, int screenWidth, int screenHeight) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw ScriptError(path, 0, "cannot be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parseScript(text.str(), path, screenWidth, screenHeight);
+}
+
+}  // namespace simdesk_run
