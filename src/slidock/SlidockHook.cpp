@@ -15,20 +15,17 @@ void TSlidock::HookOwner() {
 }
 
 // A component destroyed with its form has been taken out of the form's list first (no owner),
-// after the form's window and the form's own parts have gone: then only the instance is
-// released. A component destroyed alone gives the living form back its window procedure and
-// its OnMouseDown.
+// after the form's window has gone: nothing is written back to the window, but the instance is
+// released and the form gets its OnMouseDown back all the same. A component destroyed alone
+// gives the living form back its window procedure too.
 void TSlidock::UnhookOwner() {
-    const bool formAlive = Owner() != nullptr;
-    if (formAlive && FPrevWndProc != nullptr) {
+    if (Owner() != nullptr && FPrevWndProc != nullptr) {
         // Written back blindly, whatever the window holds now.
         SetWindowLongPtrA(FForm->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FPrevWndProc));
     }
     // Only after the window has its old procedure back, so that it never holds a released one.
     if (FWndProcInstance != nullptr) FreeObjectInstance(FWndProcInstance);
-    // A form that is being taken apart has no OnMouseDown left to restore: its control part
-    // was destroyed before its components.
-    if (FForm != nullptr && formAlive) FForm->SetOnMouseDown(FPrevMouseDown);
+    if (FForm != nullptr) FForm->SetOnMouseDown(FPrevMouseDown);
     FPrevMouseDown = TMouseEvent();
     FWndProcInstance = nullptr;
     FPrevWndProc = nullptr;

@@ -460,12 +460,39 @@ TEST(SlidockDestroy, WithItsFormTheRegistrationGoesAndTheInstanceIsGivenBack) {
     EXPECT_EQ(ObjectInstancesInUse(), instances);
 }
 
+// Made on the form before the bar, so destroyed after it when the form goes: it sees what the
+// bar has left on the form.
+class TWitness : public TComponent {
+  public:
+    TWitness(TForm* AForm, TMouseEvent* Seen) : TComponent(AForm), FForm(AForm), FSeen(Seen) {}
+    ~TWitness() override { *FSeen = FForm->OnMouseDown(); }
+
+  private:
+    TForm* FForm;
+    TMouseEvent* FSeen;
+};
+
 namespace {
 struct PressSink : TObject {
     int presses = 0;
     void MouseDown(TObject*, TMouseButton, TShiftState, int, int) { ++presses; }
 };
 }  // namespace
+
+TEST(SlidockDestroy, WithItsFormItPutsTheFormsOwnMouseDownBack) {
+    PressSink sink;
+    TMouseEvent seen;
+    RigOptions options;
+    options.beforeBar = [&](TForm& form) {
+        form.SetOnMouseDown(TMouseEvent(&sink, &PressSink::MouseDown));
+        new TWitness(&form, &seen);
+    };
+    BarRig rig(options);
+    rig.show();
+    ASSERT_NE(rig.form->OnMouseDown(), TMouseEvent(&sink, &PressSink::MouseDown));
+    rig.form.reset();
+    EXPECT_EQ(seen, TMouseEvent(&sink, &PressSink::MouseDown));
+}
 
 TEST(SlidockDestroy, AloneItGivesTheLivingFormBackItsProcedureAndItsMouseDown) {
     PressSink sink;
