@@ -1,0 +1,102 @@
+// Runs the whole demonstration program, its own main block and message loop, on a 1024 by 768
+// simulated desktop, used as a person would use it. A test queues steps: pointer moves,
+// presses, keys, waits, and checks of what the screen shows. The desktop's driver plays them
+// one at a time whenever the program has nothing left to do, so each step sees everything the
+// steps before it caused. After the last step the driver ends the program as a person would,
+// through the bar's pop-up menu and "Exit", and the test fails unless that ends it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "demo/Demo.h"
+#include "demo/UMon.h"
+#include "demo/UOption.h"
+#include "simdesk/Desktop.h"
+
+inline bool operator==(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline void PrintTo(const RECT& r, std::ostream* os) {
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+inline bool operator==(const POINT& a, const POINT& b) {
+    return a.x == b.x && a.y == b.y;
+}
+inline void PrintTo(const POINT& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
+
+namespace demotest {
+
+// A rectangle from a place and a size.
+inline RECT At(int x, int y, int width, int height) {
+    return RECT{x, y, x + width, y + height};
+}
+
+// Where the three buttons stand in the bar's client area, as the screen shows them.
+struct ButtonPlaces {
+    POINT Buy{};
+    POINT Monitor{};
+    POINT Options{};
+    friend bool operator==(const ButtonPlaces&, const ButtonPlaces&) = default;
+};
+void PrintTo(const ButtonPlaces& p, std::ostream* os);
+
+class DemoTest : public ::testing::Test, private simdesk::Driver {
+  protected:
+    using Step = std::function<void()>;
+    using Where = std::function<POINT()>;  // worked out when the step plays
+
+    DemoTest();
+    ~DemoTest() override;
+
+    simdesk::Desktop desktop;
+
+    // ---- Steps, played in order inside the program's message loop ----
+    void Then(Step step);  // a check, or input of its own
+    void Wait(uint64_t ms);
+    void MoveTo(int x, int y, uint64_t overMs = 0);
+    void MoveTo(Where where);
+    void Press(simdesk::MouseButton button = simdesk::MouseButton::left);
+    void Release(simdesk::MouseButton button = simdesk::MouseButton::left);
+    void ClickAt(Where where, simdesk::MouseButton button = simdesk::MouseButton::left);
+    void ClickOn(std::function<TWinControl*()> control);  // the middle of its window
+    // Presses the left button at `from`, glides to `to` in 10 ms steps, releases there.
+    void Drag(POINT from, POINT to, uint64_t overMs = 200);
+    void Key(UINT virtualKey);
+    void Type(std::string text);
+    // What the close box on a window's caption asks of it.
+    void CloseWindow(std::function<TForm*()> form);
+
+    // Runs the program through the queued steps and "Exit"; the test fails unless "Exit"
+    // ended it and every step was played.
+    void RunProgram();
+
+    // ---- What the screen shows, for the checks ----
+    RECT BarRect() const;  // the bar's window
+    RECT WindowRect(TWinControl* control) const;
+    POINT Middle(TWinControl* control) const;
+    ButtonPlaces Buttons() const;
+    // A point of the bar that is on the screen and clear of its buttons.
+    POINT FreePointOfBar() const;
+    std::vector<std::string> TextsShown(TForm* form) const;  // drawn into its window
+    bool Visible(TForm* form) const;
+    HWND OpenMenu() const;  // the pop-up menu's window, or nullptr
+
+  private:
+    bool feed(simdesk::Desktop& desktop) override;
+    void QueueExit();
+
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    size_t exitFrom_ = 0;  // where the steps of "Exit" begin
+    int overdue_ = 0;      // feeds asked for after "Exit"
+};
+
+}  // namespace demotest

@@ -1,0 +1,225 @@
+// The Options window: its check boxes act on the bar at once, "Apply" passes the spin edits'
+// values to the bar (which takes some and refuses others), and Tab walks its controls in
+// their designed order.
+#include "DemoTest.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace demotest {
+namespace {
+
+const RECT OpenRight = At(974, 0, 50, 768);
+const RECT HiddenRight = At(1022, 0, 50, 768);
+
+class OptionsTest : public DemoTest {
+  protected:
+    // The bar is open and active after the start; its "Options" button shows the window.
+    void ShowOptions() {
+        Wait(100);
+        ClickOn([] { return Form1->Button3; });
+        Then([this] { ASSERT_TRUE(Visible(Form3)); });
+    }
+    // As a person replaces what an edit shows: click into it, select all, delete, type.
+    void Retype(TSpinEdit* TForm3::*edit, std::string text) {
+        ClickOn([edit] { return Form3->*edit; });
+        Key(VK_END);
+        Then([this] { desktop.keyDown(VK_SHIFT); });
+        Key(VK_HOME);
+        Then([this] { desktop.keyUp(VK_SHIFT); });
+        Key(VK_DELETE);
+        if (!text.empty()) Type(std::move(text));
+    }
+    void Apply() {
+        ClickOn([] { return Form3->Button1; });
+    }
+    void ExpectClaim(RECT claim, bool autoHide) {
+        Then([this, claim, autoHide] {
+            ASSERT_EQ(desktop.shell().bars().size(), 1u);
+            EXPECT_EQ(desktop.shell().bars().front().claim, claim);
+            EXPECT_EQ(desktop.shell().autoHideBar(ABE_RIGHT), autoHide ? Form1->Handle() : nullptr);
+        });
+    }
+    void ExpectBar(RECT where) {
+        Then([this, where] { EXPECT_EQ(BarRect(), where); });
+    }
+};
+
+TEST_F(OptionsTest, AutoHideActsAtOnce) {
+    ShowOptions();
+    ClickOn([] { return Form3->CheckBox1; });
+    ExpectClaim(RECT{974, 0, 1024, 768}, false);
+    ExpectBar(OpenRight);
+    Then([this] { EXPECT_TRUE(desktop.info(Form1->Handle())->topmost); });
+    // No longer hiding: it stays open with the pointer away and another window active.
+    MoveTo(600, 600);
+    Wait(1100);
+    ExpectBar(OpenRight);
+    ClickOn([] { return Form3->CheckBox1; });
+    ExpectClaim(RECT{1022, 0, 1024, 768}, true);
+    Wait(1100);
+    ExpectBar(HiddenRight);
+    RunProgram();
+}
+
+TEST_F(OptionsTest, MoveableActsFromTheNextPress) {
+    ShowOptions();
+    ClickOn([] { return Form3->CheckBox2; });
+    MoveTo(1023, 700);
+    Wait(100);
+    Drag({1000, 700}, {500, 20});
+    Then([this] { EXPECT_EQ(Form2->Label2->Caption(), "Right"); });
+    // The press made the bar the active window: it stays open, where it was.
+    Wait(600);
+    ExpectBar(OpenRight);
+    ExpectClaim(RECT{1022, 0, 1024, 768}, true);
+    ClickOn([] { return Form3->CheckBox2; });
+    MoveTo(1023, 700);
+    Wait(100);
+    Drag({1000, 700}, {500, 20});
+    Then([this] {
+        EXPECT_EQ(Form2->Label2->Caption(), "Top");
+        ASSERT_EQ(desktop.shell().bars().size(), 1u);
+        EXPECT_EQ(desktop.shell().bars().front().claimEdge, UINT{ABE_TOP});
+    });
+    RunProgram();
+}
+
+TEST_F(OptionsTest, TabWalksTheControlsInTheirDesignedOrder) {
+    ShowOptions();
+    ClickOn([] { return Form3->SpinEdit3; });
+    std::vector<HWND> visited;
+    for (int i = 0; i < 10; ++i) {
+        Key(VK_TAB);
+        Then([this, &visited] { visited.push_back(desktop.focus()); });
+    }
+    Then([&visited] {
+        const std::vector<HWND> expected{Form3->SpinEdit4->Handle(), Form3->SpinEdit5->Handle(),
+                                         Form3->SpinEdit6->Handle(), Form3->SpinEdit7->Handle(),
+                                         Form3->SpinEdit1->Handle(), Form3->SpinEdit2->Handle(),
+                                         Form3->CheckBox2->Handle(), Form3->CheckBox1->Handle(),
+                                         Form3->Button1->Handle(),   Form3->SpinEdit3->Handle()};
+        EXPECT_EQ(visited, expected);
+    });
+    RunProgram();
+}
+
+// What "Apply" leaves on the screen: the hidden bar's strip and thickness, the first step of
+// an opening and of a closing slide (so the speeds), and the open bar.
+struct ApplyCase {
+    const char* Name;
+    std::vector<std::vector<std::pair<TSpinEdit * TForm3::*, const char*>>> Applies;
+    RECT Hidden;
+    int FirstOpeningStep;  // the bar's left edge
+    RECT Open;
+    int FirstClosingStep;
+    const char* Shows = nullptr;  // what the last edit shows after "Apply", if not as typed
+};
+
+void PrintTo(const ApplyCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class ApplyTest : public OptionsTest, public ::testing::WithParamInterface<ApplyCase> {};
+
+TEST_P(ApplyTest, PassesTheValuesThatTheBarTakes) {
+    const ApplyCase& c = GetParam();
+    ShowOptions();
+    for (const auto& apply : c.Applies) {
+        for (const auto& [edit, text] : apply) Retype(edit, text);
+        Apply();
+    }
+    // The window keeps showing what was typed, refused or not; only leaving an edit brings
+    // its number within range.
+    Then([&c] {
+        for (const auto& [edit, text] : c.Applies.back()) {
+            EXPECT_EQ((Form3->*edit)->Text(), c.Shows != nullptr ? c.Shows : text);
+        }
+    });
+    // Long enough for a 400-pixel bar to open and close again at the slowest speeds.
+    MoveTo(600, 600);
+    Wait(2500);
+    ExpectBar(c.Hidden);
+    MoveTo(1023, 700);
+    Then([this, &c] { EXPECT_EQ(BarRect().left, c.FirstOpeningStep); });
+    Wait(500);
+    ExpectBar(c.Open);
+    // A click makes the bar the active window, which keeps it open with the pointer away; a
+    // click on the bare desktop then takes the activation and starts the close at once.
+    ClickAt([] { return POINT{1023, 700}; });
+    MoveTo(600, 600);
+    Wait(600);
+    ExpectBar(c.Open);
+    ClickAt([] { return POINT{600, 600}; });
+    Then([this, &c] { EXPECT_EQ(BarRect().left, c.FirstClosingStep); });
+    RunProgram();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ApplyTest,
+    ::testing::Values(
+        ApplyCase{"Unchanged", {{}}, HiddenRight, 1008, OpenRight, 979},
+        ApplyCase{"DeltaTaken",
+                  {{{&TForm3::SpinEdit3, "5"}}},
+                  At(1019, 0, 50, 768),
+                  1005,
+                  OpenRight,
+                  979},
+        ApplyCase{"DeltaAbove20Refused",
+                  {{{&TForm3::SpinEdit3, "21"}}},
+                  HiddenRight,
+                  1008,
+                  OpenRight,
+                  979},
+        ApplyCase{"WidthTaken",
+                  {{{&TForm3::SpinEdit5, "80"}}},
+                  At(1022, 0, 80, 768),
+                  1008,
+                  At(944, 0, 80, 768),
+                  949},
+        // Text that is not a number is the spin edit's least value: 20, 2.
+        ApplyCase{"WidthNotANumber",
+                  {{{&TForm3::SpinEdit5, "-"}}},
+                  At(1022, 0, 20, 768),
+                  1008,
+                  At(1004, 0, 20, 768),
+                  1009},
+        ApplyCase{
+            "OpenSpeedCleared", {{{&TForm3::SpinEdit1, ""}}}, HiddenRight, 1020, OpenRight, 979},
+        // Leaving the edit brings it within its range.
+        ApplyCase{"WidthAboveItsRange",
+                  {{{&TForm3::SpinEdit5, "500"}}},
+                  At(1022, 0, 400, 768),
+                  1008,
+                  At(624, 0, 400, 768),
+                  629,
+                  "400"},
+        ApplyCase{
+            "OpenSpeedTaken", {{{&TForm3::SpinEdit1, "50"}}}, HiddenRight, 974, OpenRight, 979},
+        ApplyCase{"OpenSpeedAbove50Refused",
+                  {{{&TForm3::SpinEdit1, "51"}}},
+                  HiddenRight,
+                  1008,
+                  OpenRight,
+                  979},
+        ApplyCase{
+            "CloseSpeedTaken", {{{&TForm3::SpinEdit2, "50"}}}, HiddenRight, 1008, OpenRight, 999},
+        ApplyCase{"CloseSpeedAbove50Refused",
+                  {{{&TForm3::SpinEdit2, "51"}}},
+                  HiddenRight,
+                  1008,
+                  OpenRight,
+                  979},
+        // Delta is written first, so the guard of Width already sees the new strip: a width
+        // of 20 leaves too little beside a strip of 19.
+        ApplyCase{"DeltaComesBeforeWidth",
+                  {{{&TForm3::SpinEdit3, "19"}, {&TForm3::SpinEdit5, "20"}}},
+                  At(1005, 0, 50, 768),
+                  991,
+                  OpenRight,
+                  979}),
+    [](const ::testing::TestParamInfo<ApplyCase>& param) { return std::string(param.param.Name); });
+
+}  // namespace
+}  // namespace demotest
