@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -31,9 +32,14 @@ inline Captured runDemo(const std::vector<std::string>& arguments) {
     return captured;
 }
 
-// A script in the test's temporary directory.
+// A path in the temporary directory of this test process alone: CTest runs each test in a
+// process of its own, several at once.
+inline std::string scratch(const std::string& name) {
+    return testing::TempDir() + "simdesk-run-" + std::to_string(getpid()) + "-" + name;
+}
+
 inline std::string writeScript(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = scratch(name);
     std::ofstream(path) << text;
     return path;
 }

@@ -28,8 +28,8 @@ std::string contents(const std::string& path) {
 
 // DISPLAY is cleared so that no run falls back to the live window.
 Exited runExecutable(const std::string& arguments) {
-    const std::string out = testing::TempDir() + "simdesk-run.out";
-    const std::string err = testing::TempDir() + "simdesk-run.err";
+    const std::string out = scratch("out");
+    const std::string err = scratch("err");
     const std::string command =
         "env -u DISPLAY '" SIMDESK_RUN_EXE "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());

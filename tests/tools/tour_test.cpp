@@ -66,7 +66,7 @@ const std::vector<Step> kTour = {
 class Tour : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        shots_ = new std::string(testing::TempDir() + "tour");
+        shots_ = new std::string(scratch("tour"));
         std::filesystem::remove_all(*shots_);
         run_ = new Captured(runDemo({"--script", SIMDESK_RUN_TOUR, "--shots", *shots_}));
     }
@@ -116,7 +116,7 @@ TEST_F(Tour, EndsThroughExitAndKeepsShotsAndTrace) {
 // A script that stops short of "Exit": the run closes the program itself, as "Exit" would,
 // keeping the screen it left as last.png beside the trace.
 TEST(ScriptEnd, ClosesTheProgramAndKeepsTheLastScreen) {
-    const std::string shots = testing::TempDir() + "short";
+    const std::string shots = scratch("short");
     std::filesystem::remove_all(shots);
     const Captured run =
         runDemo({"--script", writeScript("short.script", "wait 100\n"), "--shots", shots});
