@@ -87,7 +87,7 @@ void DemoTest::CloseWindow(std::function<TForm*()> form) {
     Then([form] { PostMessageA(form()->Handle(), WM_CLOSE, 0, 0); });
 }
 
-// Right-click on the bar, then click the one item of its menu.
+// Right-click on the bar, then click the one item of its menu, "Exit".
 void DemoTest::QueueExit() {
     exitFrom_ = steps_.size();
     ClickAt([this] { return FreePointOfBar(); }, simdesk::MouseButton::right);
@@ -97,6 +97,8 @@ void DemoTest::QueueExit() {
             ADD_FAILURE() << "the bar's pop-up menu did not open";
             return desktop.pointer();
         }
+        const std::vector<std::string> items = desktop.textsDrawn(menu);
+        EXPECT_EQ(items, std::vector<std::string>{"Exit"});
         RECT r = desktop.info(menu)->rect;
         return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     });

@@ -1,0 +1,78 @@
+// The bar's commands: "Buy" asks the shell to open the purchase page, "Monitor" and "Options"
+// show their windows, which close without ending the program, and "Exit" ends it and takes
+// the bar off the shell.
+#include <algorithm>
+#include <string_view>
+
+#include "DemoTest.h"
+#include "demo/PurchaseAddress.h"
+
+namespace demotest {
+namespace {
+
+using CommandsTest = DemoTest;
+
+TEST_F(CommandsTest, BuyOpensThePurchasePage) {
+    Wait(100);
+    ClickOn([] { return Form1->Button1; });
+    Then([this] {
+        EXPECT_EQ(desktop.shellExecuted(), std::vector<std::string>{PurchaseAddress});
+        EXPECT_TRUE(std::string_view(PurchaseAddress).starts_with("https://"));
+    });
+    RunProgram();
+}
+
+TEST_F(CommandsTest, ClosingMonitorOrOptionsLeavesTheProgramRunning) {
+    Wait(100);
+    ClickOn([] { return Form1->Button2; });
+    ClickOn([] { return Form1->Button3; });
+    Then([this] {
+        EXPECT_TRUE(Visible(Form2));
+        EXPECT_TRUE(Visible(Form3));
+        EXPECT_TRUE(desktop.info(Form2->Handle())->topmost);
+    });
+    CloseWindow([] { return Form2; });
+    CloseWindow([] { return Form3; });
+    Then([this] {
+        EXPECT_FALSE(Visible(Form2));
+        EXPECT_FALSE(Visible(Form3));
+    });
+    // The bar still hides and opens, and shows the Monitor window again.
+    MoveTo(600, 600);
+    Wait(600);
+    Then([this] { EXPECT_EQ(BarRect(), At(1022, 0, 50, 768)); });
+    MoveTo(1023, 400);
+    Wait(100);
+    ClickOn([] { return Form1->Button2; });
+    Then([this] { EXPECT_TRUE(Visible(Form2)); });
+    RunProgram();
+}
+
+TEST_F(CommandsTest, ExitEndsTheProgramAndTakesTheBarOffTheShell) {
+    HWND bar = nullptr;
+    Wait(100);
+    Then([this, &bar] {
+        bar = Form1->Handle();
+        desktop.clearTrace();
+    });
+    RunProgram();
+    std::vector<std::string> calls;
+    for (const simdesk::TraceEntry& entry : desktop.trace()) {
+        if (entry.kind != simdesk::TraceEntry::Kind::shellCall || entry.shell.before.hWnd != bar)
+            continue;
+        if (entry.shell.message == ABM_SETAUTOHIDEBAR) {
+            calls.push_back("ABM_SETAUTOHIDEBAR " + std::to_string(entry.shell.before.lParam));
+        } else if (entry.shell.message == ABM_REMOVE) {
+            calls.push_back("ABM_REMOVE");
+        }
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"ABM_SETAUTOHIDEBAR 0", "ABM_REMOVE"}));
+    EXPECT_TRUE(desktop.shell().bars().empty());
+    EXPECT_EQ(desktop.shell().autoHideBar(ABE_RIGHT), nullptr);
+    const std::vector<simdesk::WindowInfo> windows = desktop.topLevelWindows();
+    EXPECT_TRUE(std::all_of(windows.begin(), windows.end(),
+                            [](const simdesk::WindowInfo& w) { return w.otherProgram; }));
+}
+
+}  // namespace
+}  // namespace demotest

@@ -1,0 +1,79 @@
+// What the open bar looks like on the rendered screen: black, with a raised edge along its top
+// and left (a light grey line and a white one inside it, each stopping a pixel short of its
+// end), and its three buttons.
+#include <optional>
+#include <sstream>
+
+#include "DemoTest.h"
+
+namespace demotest {
+namespace {
+
+constexpr simdesk::Pixel Grey = 0xE0E0E0;
+constexpr simdesk::Pixel White = 0xFFFFFF;
+constexpr simdesk::Pixel Black = 0x000000;
+
+// A straight run of pixels of one colour, from `from` for `length` pixels along x or y.
+struct PixelRun {
+    const char* Name;
+    POINT From;
+    bool Down;
+    int Length;
+    simdesk::Pixel Color;
+};
+
+// The first pixel of the run that differs, described; nothing when all match.
+std::optional<std::string> Mismatch(const simdesk::Surface& screen, const PixelRun& run) {
+    for (int i = 0; i < run.Length; ++i) {
+        const int x = run.From.x + (run.Down ? 0 : i);
+        const int y = run.From.y + (run.Down ? i : 0);
+        if (screen.at(x, y) != run.Color) {
+            std::ostringstream out;
+            out << run.Name << ": (" << x << ", " << y << ") is " << std::hex << screen.at(x, y)
+                << ", not " << run.Color;
+            return out.str();
+        }
+    }
+    return std::nullopt;
+}
+
+using ScreenshotTest = DemoTest;
+
+TEST_F(ScreenshotTest, OpenBarShowsItsBevelAndButtons) {
+    Wait(100);
+    Then([this] {
+        ASSERT_EQ(BarRect(), At(974, 0, 50, 768));
+        const simdesk::Surface screen = desktop.renderScreen();
+        desktop.screenshot(::testing::TempDir() + "demo_open_bar.png");
+        const PixelRun runs[] = {
+            {"outer line along the top", {974, 0}, false, 49, Grey},
+            {"end of the outer top line", {1023, 0}, false, 1, Black},
+            {"outer line down the left", {974, 0}, true, 767, Grey},
+            {"end of the outer left line", {974, 767}, true, 1, Black},
+            {"inner line along the top", {975, 1}, false, 47, White},
+            {"end of the inner top line", {1022, 1}, false, 2, Black},
+            {"inner line down the left", {975, 1}, true, 765, White},
+            {"end of the inner left line", {975, 766}, true, 2, Black},
+            {"the right edge", {1023, 1}, true, 767, Black},
+            {"the bottom edge", {976, 767}, false, 48, Black},
+        };
+        for (const PixelRun& run : runs) EXPECT_EQ(Mismatch(screen, run), std::nullopt);
+
+        const simdesk::Pixel face = simdesk::pixelFromColorref(GetSysColor(COLOR_BTNFACE));
+        for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3}) {
+            const RECT r = WindowRect(button);
+            EXPECT_GE(r.left, 976) << button->Caption();
+            EXPECT_LE(r.right, 1024) << button->Caption();
+            EXPECT_EQ(screen.at(r.left + 3, r.top + 3), face) << button->Caption();
+            EXPECT_EQ(desktop.textsDrawn(button->Handle()),
+                      std::vector<std::string>{button->Caption()});
+        }
+        EXPECT_EQ(Form1->Button1->Caption(), "Buy");
+        EXPECT_EQ(Form1->Button2->Caption(), "Monitor");
+        EXPECT_EQ(Form1->Button3->Caption(), "Options");
+    });
+    RunProgram();
+}
+
+}  // namespace
+}  // namespace demotest
