@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(EachSide, DragTest,
 
 // Until a drag changes the side, the buttons keep the places that loading gave them: a drag
 // that stays on the right edge reports no side.
-TEST_F(DemoTest, DragThatStaysOnItsEdgeLeavesTheLayoutAlone) {
+using StayingDragTest = DemoTest;
+
+TEST_F(StayingDragTest, LeavesTheLayoutAloneUntilASideIsShown) {
     ButtonPlaces designed;
     Wait(100);
     Then([this, &designed] { designed = Buttons(); });
