@@ -13,12 +13,8 @@
 
 #include "simdesk/AppBarService.h"
 
-[[maybe_unused]] static bool operator==(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-[[maybe_unused]] static void PrintTo(const RECT& r, std::ostream* os) {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
+#include "GeometryPrinting.h"
+
 [[maybe_unused]] static bool operator==(const APPBARDATA& a, const APPBARDATA& b) {
     return a.cbSize == b.cbSize && a.hWnd == b.hWnd && a.uCallbackMessage == b.uCallbackMessage &&
            a.uEdge == b.uEdge && a.rc == b.rc && a.lParam == b.lParam;

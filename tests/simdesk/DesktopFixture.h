@@ -16,18 +16,7 @@
 #include "platform/winapi.h"
 #include "simdesk/Desktop.h"
 
-[[maybe_unused]] static bool operator==(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-[[maybe_unused]] static void PrintTo(const RECT& r, std::ostream* os) {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
-[[maybe_unused]] static bool operator==(const POINT& a, const POINT& b) {
-    return a.x == b.x && a.y == b.y;
-}
-[[maybe_unused]] static void PrintTo(const POINT& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ")";
-}
+#include "GeometryPrinting.h"
 
 namespace simdesk_test {
 

@@ -18,18 +18,8 @@
 #include "simdesk/Desktop.h"
 #include "slidock/Slidock.h"
 
-inline bool operator==(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-inline void PrintTo(const RECT& r, std::ostream* os) {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
-inline bool operator==(const POINT& a, const POINT& b) {
-    return a.x == b.x && a.y == b.y;
-}
-inline void PrintTo(const POINT& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ")";
-}
+#include "GeometryPrinting.h"
+
 inline void PrintTo(TScreenSide side, std::ostream* os) {
     static const char* const names[] = {"ssLeft", "ssTop", "ssRight", "ssBottom", "ssOnDesktop"};
     *os << (side <= ssOnDesktop ? names[side] : "side?");
