@@ -93,6 +93,9 @@ struct TraceEntry {
     std::string text() const;  // one line, for traces
 };
 
+// "ABM_NEW" ... "ABM_WINDOWPOSCHANGED"; nullptr for a message the shell does not know.
+const char* shellMessageName(DWORD message);
+
 // What GetMessageA asks for when nothing is queued: input scripts and interactive hosts.
 class Driver {
 public:

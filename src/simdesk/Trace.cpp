@@ -21,19 +21,6 @@ const char* edgeName(UINT edge) {
     return edge <= ABE_BOTTOM ? kEdges[edge] : "invalid";
 }
 
-const char* shellMessageName(DWORD message) {
-    static constexpr const char* kNames[] = {"ABM_NEW",
-                                             "ABM_REMOVE",
-                                             "ABM_QUERYPOS",
-                                             "ABM_SETPOS",
-                                             "ABM_GETSTATE",
-                                             "ABM_GETTASKBARPOS",
-                                             "ABM_ACTIVATE",
-                                             "ABM_GETAUTOHIDEBAR",
-                                             "ABM_SETAUTOHIDEBAR",
-                                             "ABM_WINDOWPOSCHANGED"};
-    return message <= ABM_WINDOWPOSCHANGED ? kNames[message] : nullptr;
-}
 
 // What each message takes and gives back; the rest of the record is not read.
 std::string shellArguments(const ShellCall& call) {
@@ -80,6 +67,20 @@ std::string windowChangeText(const TraceEntry& entry) {
 }
 
 }  // namespace
+
+const char* shellMessageName(DWORD message) {
+    static constexpr const char* kNames[] = {"ABM_NEW",
+                                             "ABM_REMOVE",
+                                             "ABM_QUERYPOS",
+                                             "ABM_SETPOS",
+                                             "ABM_GETSTATE",
+                                             "ABM_GETTASKBARPOS",
+                                             "ABM_ACTIVATE",
+                                             "ABM_GETAUTOHIDEBAR",
+                                             "ABM_SETAUTOHIDEBAR",
+                                             "ABM_WINDOWPOSCHANGED"};
+    return message <= ABM_WINDOWPOSCHANGED ? kNames[message] : nullptr;
+}
 
 std::string TraceEntry::text() const {
     std::string line = std::to_string(time) + " ms ";

@@ -6,17 +6,8 @@
 namespace slidocktest {
 
 std::string ShellCallName(DWORD message, LPARAM lParam) {
-    static const char* const names[] = {"ABM_NEW",
-                                        "ABM_REMOVE",
-                                        "ABM_QUERYPOS",
-                                        "ABM_SETPOS",
-                                        "ABM_GETSTATE",
-                                        "ABM_GETTASKBARPOS",
-                                        "ABM_ACTIVATE",
-                                        "ABM_GETAUTOHIDEBAR",
-                                        "ABM_SETAUTOHIDEBAR",
-                                        "ABM_WINDOWPOSCHANGED"};
-    std::string name = message <= ABM_WINDOWPOSCHANGED ? names[message] : "ABM_?";
+    const char* known = simdesk::shellMessageName(message);
+    std::string name = known != nullptr ? known : "ABM_?";
     if (message == ABM_SETAUTOHIDEBAR) name += " " + std::to_string(lParam);
     return name;
 }
