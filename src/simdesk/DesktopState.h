@@ -15,12 +15,9 @@
 #include "simdesk/AppBarService.h"
 #include "simdesk/Desktop.h"
 #include "simdesk/Raster.h"
+#include "simdesk/Unimplemented.h"
 
 namespace simdesk {
-
-// One place for what this desktop does not do: throws std::logic_error
-// "simdesk: <call> is not implemented: <what>".
-[[noreturn]] void notImplemented(const char* call, const std::string& what);
 
 // WINDOWPOS flags that Windows sets on WM_WINDOWPOSCHANGED when the client area kept its place
 // or its size (its internal values); DefWindowProcA sends WM_MOVE and WM_SIZE only without them.

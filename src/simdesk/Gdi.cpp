@@ -61,7 +61,7 @@ RECT toSurface(const DcState& dc, const RECT& logical) {
 Pixel colorPixel(const char* call, COLORREF color) {
     const COLORREF kind = color >> 24;
     if (kind != 0 && kind != 2)
-        gdiNotImplemented(call, "palette colours (COLORREF " + std::to_string(color) + ")");
+        notImplemented(call, "palette colours (COLORREF " + std::to_string(color) + ")");
     return pixelFromColorref(color);
 }
 
@@ -173,6 +173,6 @@ int WINAPI SetBkMode(HDC hdc, int mode) {
 // The simulated screen has 96 pixels per inch, Windows' standard setting.
 int WINAPI GetDeviceCaps(HDC hdc, int index) {
     if (index != LOGPIXELSX && index != LOGPIXELSY)
-        simdesk::gdiNotImplemented("GetDeviceCaps", "index " + std::to_string(index));
+        simdesk::notImplemented("GetDeviceCaps", "index " + std::to_string(index));
     return simdesk::findDc(hdc) != nullptr ? 96 : 0;
 }

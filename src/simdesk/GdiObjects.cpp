@@ -7,7 +7,7 @@
 #include "simdesk/GdiTable.h"
 
 using simdesk::GdiKind;
-using simdesk::gdiNotImplemented;
+using simdesk::notImplemented;
 using simdesk::GdiObject;
 using simdesk::GdiTable;
 
@@ -25,19 +25,19 @@ constexpr LONG kBoldFrom = 600;
 
 void checkLogFont(const LOGFONTA& font) {
     const char* call = "CreateFontIndirectA";
-    if (font.lfWidth != 0) gdiNotImplemented(call, "a character width (lfWidth) other than 0");
+    if (font.lfWidth != 0) notImplemented(call, "a character width (lfWidth) other than 0");
     if (font.lfEscapement != 0 || font.lfOrientation != 0)
-        gdiNotImplemented(call, "rotated text (lfEscapement, lfOrientation)");
+        notImplemented(call, "rotated text (lfEscapement, lfOrientation)");
     if (font.lfItalic || font.lfUnderline || font.lfStrikeOut)
-        gdiNotImplemented(call, "italic, underlined or struck-out fonts");
+        notImplemented(call, "italic, underlined or struck-out fonts");
     if (font.lfCharSet != ANSI_CHARSET && font.lfCharSet != DEFAULT_CHARSET)
-        gdiNotImplemented(call, "character set " + std::to_string(font.lfCharSet));
+        notImplemented(call, "character set " + std::to_string(font.lfCharSet));
 }
 
 }  // namespace
 
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
-    if (!penStyleDrawn(iStyle)) gdiNotImplemented("CreatePen", "style " + std::to_string(iStyle));
+    if (!penStyleDrawn(iStyle)) notImplemented("CreatePen", "style " + std::to_string(iStyle));
     GdiObject object;
     object.kind = GdiKind::pen;
     // A width of 0 is GDI's one-pixel pen.
@@ -70,7 +70,7 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) {
 HGDIOBJ WINAPI GetStockObject(int i) {
     if (HGDIOBJ object = GdiTable::instance().stock(i)) return object;
     if ((i >= 10 && i <= 19) && i != 12 && i != 13 && i != 17)
-        gdiNotImplemented("GetStockObject", "stock object " + std::to_string(i));
+        notImplemented("GetStockObject", "stock object " + std::to_string(i));
     return nullptr;
 }
 

@@ -77,10 +77,6 @@ GdiObject stockFont(int height, bool bold, const char* face) {
 
 }  // namespace
 
-void gdiNotImplemented(const char* call, const std::string& what) {
-    throw std::logic_error(std::string("simdesk: ") + call + " is not implemented: " + what);
-}
-
 GdiTable& GdiTable::instance() {
     static GdiTable table;
     return table;

@@ -10,12 +10,9 @@
 
 #include "platform/winapi.h"
 #include "simdesk/Raster.h"
+#include "simdesk/Unimplemented.h"
 
 namespace simdesk {
-
-// One place for the calls and arguments the GDI functions do not implement: throws
-// std::logic_error "simdesk: <call> is not implemented: <what>".
-[[noreturn]] void gdiNotImplemented(const char* call, const std::string& what);
 
 enum class GdiKind : uint32_t { pen = 1, brush = 2, font = 3, dc = 4 };
 

@@ -135,7 +135,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     DcState* dc = simdesk::findDc(hdc);
     if (dc == nullptr || lprc == nullptr || lpchText == nullptr) return 0;
     if (format & ~kDrawTextFormats)
-        simdesk::gdiNotImplemented("DrawTextA", "format flags " + std::to_string(format));
+        simdesk::notImplemented("DrawTextA", "format flags " + std::to_string(format));
     const size_t length = cchText < 0 ? std::strlen(lpchText) : static_cast<size_t>(cchText);
     const Layout layout = layOut(simdesk::selectedFont(*dc), {lpchText, length}, format);
     const LONG height = layout.lineHeight * static_cast<LONG>(layout.lines.size());

@@ -1,8 +1,8 @@
-// The one place where the window manager says what it does not do: every unsupported call,
+// The one place where the simulated desktop says what it does not do: every unsupported call,
 // flag or index ends here, with the call named, never as a silent no-op.
 #include <stdexcept>
 
-#include "simdesk/DesktopState.h"
+#include "simdesk/Unimplemented.h"
 
 namespace simdesk {
 

@@ -6,12 +6,7 @@
 #include <string>
 
 #include "platform/winapi.h"
-
-namespace simdesk {
-// The desktop's one place for what it does not do (Unimplemented.cpp): throws
-// std::logic_error "simdesk: <call> is not implemented: <what>".
-[[noreturn]] void notImplemented(const char* call, const std::string& what);
-}  // namespace simdesk
+#include "simdesk/Unimplemented.h"
 
 namespace simdesk::controls {
 
