@@ -83,7 +83,9 @@ LiveWindow::LiveWindow(simdesk::Desktop& desktop) : desktop_(desktop) {
     window_ = SDL_CreateWindow("Slidock on a simulated desktop", SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) sdlFailed("SDL_CreateWindow");
-    // The software renderer needs no graphics driver: any host, Xvfb included, can show it.
+    // The software renderer, on a window surface that is not itself a GL texture, needs no
+    // graphics driver: any host, Xvfb included, can show it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) sdlFailed("SDL_CreateRenderer");
     // With a logical size SDL also maps the host's mouse positions back to screen pixels.
@@ -98,6 +100,8 @@ LiveWindow::~LiveWindow() {
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL_Quit also lets go of what SDL set up beside the video (its D-Bus connection).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 // The renderer's pixels are 0x00RRGGBB, as SDL's XRGB8888 is.
