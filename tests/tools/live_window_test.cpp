@@ -8,19 +8,12 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <ostream>
 
+#include "GeometryPrinting.h"
 #include "LiveWindow.h"
 #include "Program.h"
 #include "XClient.h"
 #include "XvfbServer.h"
-
-[[maybe_unused]] static bool operator==(const POINT& a, const POINT& b) {
-    return a.x == b.x && a.y == b.y;
-}
-[[maybe_unused]] static void PrintTo(const POINT& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ")";
-}
 
 namespace simdesk_run_test {
 namespace {
