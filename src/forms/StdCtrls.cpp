@@ -95,6 +95,21 @@ void TGroupBox::CreateParams(TCreateParams& Params) {
     Params.Style |= BS_GROUPBOX | WS_CLIPCHILDREN;
 }
 
+void TGroupBox::WndProc(TMessage& Message) {
+    // The platform's group box draws only its frame and caption and leaves its inside to the
+    // parent, which clips its children and so never paints there: the box fills it itself.
+    if (Message.Msg == WM_ERASEBKGND && FHandle != nullptr) {
+        RECT client{};
+        GetClientRect(FHandle, &client);
+        HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
+        FillRect(reinterpret_cast<HDC>(Message.WParam), &client, brush);
+        DeleteObject(brush);
+        Message.Result = 1;
+        return;
+    }
+    TWinControl::WndProc(Message);
+}
+
 // ---- TCustomEdit, TEdit ----
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {

@@ -41,6 +41,7 @@ class TGroupBox : public TWinControl {
 
   protected:
     void CreateParams(TCreateParams& Params) override;
+    void WndProc(TMessage& Message) override;
 };
 
 class TCustomEdit : public TWinControl {
