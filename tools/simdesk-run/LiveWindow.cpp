@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "Program.h"
 
@@ -78,8 +79,31 @@ UINT virtualKeyOf(SDL_Keycode key) {
 
 LiveWindow::LiveWindow(simdesk::Desktop& desktop) : desktop_(desktop) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdlFailed("SDL_InitSubSystem");
-    const int width = desktop.width();
-    const int height = desktop.height();
+    try {
+        refuseHeadless();
+        open(desktop.width(), desktop.height());
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+LiveWindow::~LiveWindow() {
+    release();
+}
+
+// Without a reachable display SDL falls back to drivers that show nothing; a live window
+// there would run unseen and never be closed.
+void LiveWindow::refuseHeadless() const {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev")
+        throw std::runtime_error(
+            "simdesk-run: no display to show the live window on (SDL "
+            "could only start its \"" +
+            driver + "\" video driver); check DISPLAY");
+}
+
+void LiveWindow::open(int width, int height) {
     window_ = SDL_CreateWindow("Slidock on a simulated desktop", SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) sdlFailed("SDL_CreateWindow");
@@ -95,12 +119,15 @@ LiveWindow::LiveWindow(simdesk::Desktop& desktop) : desktop_(desktop) {
     if (texture_ == nullptr) sdlFailed("SDL_CreateTexture");
 }
 
-LiveWindow::~LiveWindow() {
+void LiveWindow::release() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    // SDL_Quit also lets go of what SDL set up beside the video (its D-Bus connection).
+    // Once nothing of SDL is in use, SDL_Quit also ends what it started beside the video.
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 

@@ -34,6 +34,9 @@ class LiveWindow {
     SDL_Window* hostWindow() const { return window_; }
 
   private:
+    void refuseHeadless() const;
+    void open(int width, int height);
+    void release();  // also after a failed open
     void handle(const SDL_Event& event);
 
     simdesk::Desktop& desktop_;
