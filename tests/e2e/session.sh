@@ -1,0 +1,165 @@
+# shellcheck shell=bash
+# One run of the real Slidock.exe under Wine: an Xvfb screen of its own, the program in a
+# Wine virtual desktop, the pointer driven with xdotool, and a shutdown that leaves no
+# process behind. Sourced by tests/e2e/run, after screen.sh.
+#
+# Needs: SLIDOCK_EXE (the Windows executable), E2E_PREFIX (the run's Wine prefix) and
+# E2E_WORK (a folder for this case's logs and failure screenshots).
+
+# Not "shell": that desktop name would start Wine's own taskbar inside it.
+readonly DESKTOP_NAME=slidock
+
+xvfb_pid=""
+
+log() { printf 'e2e: %s\n' "$*" >&2; }
+
+now_ms() { date +%s%3N; }
+
+wine_env() {
+    export WINEPREFIX="$E2E_PREFIX" WINEARCH=win32 WINEDEBUG=-all
+    # No Mono or Gecko: their installers would ask to download and wait for an answer.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# ---- The screen ----
+
+start_display() {
+    local fd_file="$E2E_WORK/display"
+    : >"$fd_file"
+    # -displayfd makes Xvfb pick a free display and write its number once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
+        3>"$fd_file" >"$E2E_WORK/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local deadline=$(($(now_ms) + 10000))
+    until [ -s "$fd_file" ]; do
+        if [ "$(now_ms)" -gt "$deadline" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+            fail "Xvfb did not start (see $E2E_WORK/xvfb.log)"
+        fi
+        sleep 0.05
+    done
+    DISPLAY=":$(head -n1 "$fd_file")"
+    export DISPLAY
+    shot="$E2E_WORK/screen.rgb"
+}
+
+# ---- The pointer ----
+
+pointer_to() { xdotool mousemove "$1" "$2"; sleep 0.1; }
+
+click() {  # x y [button]
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool click "${3:-1}"
+    sleep 0.2
+}
+
+# A left-button drag in small steps: Wine sees the move only between separate motion events.
+drag() {  # x0 y0 x1 y1
+    local steps=20 i
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.15
+    for ((i = 1; i <= steps; i++)); do
+        xdotool mousemove $(($1 + ($3 - $1) * i / steps)) $(($2 + ($4 - $2) * i / steps))
+        sleep 0.04
+    done
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+# ---- Wine ----
+
+# Unix ids of this prefix's Wine processes whose program is $1 (as Wine shows its command
+# line: "Slidock.exe ...", "C:\windows\system32\ping.exe ..."); all of them for "".
+wine_pids() {
+    local dir command
+    for dir in /proc/[0-9]*; do
+        grep -qzxF "WINEPREFIX=$E2E_PREFIX" "$dir/environ" 2>/dev/null || continue
+        command=$(tr '\0' ' ' <"$dir/cmdline" 2>/dev/null) || continue
+        if [[ $command == "$1"* || $command == *\\"$1"* ]]; then echo "${dir#/proc/}"; fi
+    done
+    return 0
+}
+
+program_running() { [ -n "$(wine_pids Slidock.exe)" ]; }
+
+# Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards).
+launch_program() {
+    local dir
+    dir=$(dirname "$SLIDOCK_EXE")
+    (cd "$dir" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
+        "$(basename "$SLIDOCK_EXE")") >>"$E2E_WORK/wine.log" 2>&1 &
+}
+
+# Starts the program on a fresh screen and waits until the bar has slid open on the right.
+start_session() {
+    [ -f "$SLIDOCK_EXE" ] ||
+        fail "no $SLIDOCK_EXE: build it with 'cmake --preset mingw-i686 && cmake --build --preset mingw-i686'"
+    wine_env
+    start_display
+    trap end_session EXIT
+    launch_program
+    # The bar has painted once its bevel stands where it opens on the right edge. The first
+    # start in a new prefix takes a few seconds.
+    expect_within 30000 "the bar painted on the right edge" 974,400=light 975,400=white
+    # Nothing else is on the screen yet: its bottom-left corner shows the desktop.
+    COLOUR[desktop]=$(pixel 10 $((SCREEN_H - 10)))
+    log "started; the desktop's colour is ${COLOUR[desktop]}"
+}
+
+# Chooses "Exit" from the bar's pop-up menu, opened with a right click at x y.
+exit_via_menu() {  # x y
+    local before="$E2E_WORK/before-menu.rgb" box deadline
+    pointer_to "$1" "$2"
+    capture && cp "$shot" "$before"
+    xdotool click 3
+    deadline=$(($(now_ms) + 3000))
+    while :; do
+        sleep 0.1
+        capture
+        # The menu opens beside the pointer; farther off, other windows may repaint as
+        # the click moves the activation.
+        box=$(changed_box "$before" "$shot" "$1" "$2" 120)
+        [ -z "$box" ] || break
+        [ "$(now_ms)" -lt "$deadline" ] || fail "no pop-up menu after a right click at ($1, $2)"
+    done
+    # The menu holds the one item "Exit": its middle chooses it.
+    read -r mx my mw mh <<<"$box"
+    log "pop-up menu at ${mx},${my} ${mw}x${mh}"
+    click $((mx + mw / 2)) $((my + mh / 2))
+}
+
+expect_program_ended() {
+    local deadline=$(($(now_ms) + 10000))
+    while program_running; do
+        [ "$(now_ms)" -lt "$deadline" ] || fail "Slidock.exe still runs 10 s after \"Exit\""
+        sleep 0.1
+    done
+}
+
+# The EXIT trap: whatever a case left running is ended, by this prefix's own wineserver.
+end_session() {
+    local status=$?
+    trap - EXIT
+    if [ "$status" -ne 0 ]; then save_screenshot failure; fi
+    if program_running; then log "Slidock.exe still runs: ending it"; fi
+    if [ -n "$(wine_pids '')" ]; then
+        # After a clean "Exit" the server leaves on its own; after a failure it is told to.
+        if [ "$status" -ne 0 ] || ! timeout 30 wineserver -w; then
+            wineserver -k 2>/dev/null || true
+            timeout 30 wineserver -w || log "wineserver did not end"
+        fi
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    exit "$status"
+}
+
+fail() {
+    log "FAILED: $*"
+    exit 1
+}
