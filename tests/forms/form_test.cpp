@@ -40,6 +40,10 @@ struct FrameCase {
     bool Sizeable;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << "border style " << c.Border;
+}
+
 class FormFrameTest : public FormTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(FormFrameTest, TheClientSizeIsWhatIsAskedForWhateverTheFrame) {
@@ -99,6 +103,10 @@ struct PositionCase {
     TPosition Position;
     Bounds Shown;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* os) {
+    *os << "position " << c.Position;
+}
 
 class FormPositionTest : public FormTest, public ::testing::WithParamInterface<PositionCase> {};
 

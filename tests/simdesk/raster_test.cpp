@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "SurfacePicture.h"
 #include "simdesk/Raster.h"
 
@@ -174,6 +176,10 @@ struct FontCase {
     int em;    // the character height the font must have, or 0
     int cell;  // the cell height it must have, or 0
 };
+
+void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.font.face << " " << c.font.height << (c.font.bold ? " bold" : "");
+}
 
 class FontMetricsTest : public testing::TestWithParam<FontCase> {};
 

@@ -2,6 +2,8 @@
 // run stops it before the program starts, with a message naming the line or the option.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -46,6 +48,10 @@ struct Refused {
     std::string arguments;
     std::string message;  // the whole of standard error
 };
+
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string withScript(std::string text, const std::string& script) {
     for (size_t at = text.find("SCRIPT"); at != std::string::npos;

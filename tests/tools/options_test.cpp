@@ -2,6 +2,8 @@
 // a message that names them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Options.h"
 
 namespace simdesk_run {
@@ -37,6 +39,10 @@ struct BadLine {
     std::vector<std::string> arguments;
     const char* message;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) {
+    for (const std::string& argument : c.arguments) *os << argument << " ";
+}
 
 class OptionErrors : public testing::TestWithParam<BadLine> {};
 

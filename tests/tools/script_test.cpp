@@ -94,6 +94,10 @@ struct BadScript {
     const char* message;  // the whole of what(): source, line, cause
 };
 
+void PrintTo(const BadScript& c, std::ostream* os) {
+    *os << "line " << c.line;
+}
+
 class ScriptErrors : public testing::TestWithParam<BadScript> {};
 
 TEST_P(ScriptErrors, NameTheLineAndTheCause) {

@@ -2,6 +2,8 @@
 // with their arguments, as --trace prints them while they happen.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "RunCapture.h"
 
 namespace simdesk_run_test {
@@ -12,6 +14,10 @@ struct Start {
     std::vector<std::string> options;
     std::vector<std::string> calls;  // the trace's lines of the shell's calls, in order
 };
+
+void PrintTo(const Start& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The calls that ask something of the shell; ABM_WINDOWPOSCHANGED and ABM_ACTIVATE, which the
 // bar sends whenever its window moves or is activated, are left out.
