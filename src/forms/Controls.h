@@ -198,6 +198,8 @@ class TWinControl : public TControl {
     void ColorChanged() override;
     void VisibleChanged() override;
     void EnabledChanged() override;
+    // Answers WM_ERASEBKGND by filling the client area with the control's Color.
+    void EraseWithColor(TMessage& Message);
 
     HWND FHandle = nullptr;
 

@@ -99,12 +99,7 @@ void TGroupBox::WndProc(TMessage& Message) {
     // The platform's group box draws only its frame and caption and leaves its inside to the
     // parent, which clips its children and so never paints there: the box fills it itself.
     if (Message.Msg == WM_ERASEBKGND && FHandle != nullptr) {
-        RECT client{};
-        GetClientRect(FHandle, &client);
-        HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
-        FillRect(reinterpret_cast<HDC>(Message.WParam), &client, brush);
-        DeleteObject(brush);
-        Message.Result = 1;
+        EraseWithColor(Message);
         return;
     }
     TWinControl::WndProc(Message);

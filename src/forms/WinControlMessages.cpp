@@ -40,12 +40,7 @@ void TWinControl::WndProc(TMessage& Message) {
             return;
         case WM_ERASEBKGND:
             if (FOwnClass) {
-                RECT client{};
-                GetClientRect(FHandle, &client);
-                HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
-                FillRect(reinterpret_cast<HDC>(Message.WParam), &client, brush);
-                DeleteObject(brush);
-                Message.Result = 1;
+                EraseWithColor(Message);
                 return;
             }
             break;
@@ -97,6 +92,15 @@ bool TWinControl::HandleMouse(TMessage& Message) {
             break;
     }
     return true;
+}
+
+void TWinControl::EraseWithColor(TMessage& Message) {
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
+    FillRect(reinterpret_cast<HDC>(Message.WParam), &client, brush);
+    DeleteObject(brush);
+    Message.Result = 1;
 }
 
 void TWinControl::HandlePaint(TMessage& Message) {
