@@ -165,6 +165,11 @@ std::vector<std::string> DemoTest::TextsShown(TForm* form) const {
     return desktop.textsDrawn(form->Handle());
 }
 
+bool DemoTest::Shows(TForm* form, const std::string& text) const {
+    const std::vector<std::string> texts = TextsShown(form);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
 bool DemoTest::Visible(TForm* form) const {
     return desktop.info(form->Handle()).value().visible;
 }

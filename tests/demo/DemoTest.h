@@ -75,6 +75,7 @@ class DemoTest : public ::testing::Test, private simdesk::Driver {
     // A point of the bar that is on the screen and clear of its buttons.
     POINT FreePointOfBar() const;
     std::vector<std::string> TextsShown(TForm* form) const;  // drawn into its window
+    bool Shows(TForm* form, const std::string& text) const;  // among those texts
     bool Visible(TForm* form) const;
     HWND OpenMenu() const;  // the pop-up menu's window, or nullptr
 

@@ -124,5 +124,29 @@ TEST_F(StayingDragTest, LeavesTheLayoutAloneUntilASideIsShown) {
     RunProgram();
 }
 
+// The side label is written while the Monitor window is hidden, and the window shows the
+// latest side when it is shown again.
+using HiddenMonitorTest = DemoTest;
+
+TEST_F(HiddenMonitorTest, ShowsTheLatestSideWhenShownAgain) {
+    Wait(100);
+    ClickOn([] { return Form1->Button2; });  // "Monitor"
+    Then([this] { ASSERT_TRUE(Shows(Form2, "Right")); });
+    CloseWindow([] { return Form2; });
+    Drag({1000, 700}, {500, 20});
+    Wait(200);
+    Then([this] {
+        ASSERT_FALSE(Visible(Form2));
+        EXPECT_EQ(Form2->Label2->Caption(), "Top");
+    });
+    ClickOn([] { return Form1->Button2; });
+    Then([this] {
+        ASSERT_TRUE(Visible(Form2));
+        EXPECT_TRUE(Shows(Form2, "Top"));
+        EXPECT_FALSE(Shows(Form2, "Right"));
+    });
+    RunProgram();
+}
+
 }  // namespace
 }  // namespace demotest

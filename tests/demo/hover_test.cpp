@@ -3,8 +3,6 @@
 // follows, whether the window is hidden or shown.
 #include "DemoTest.h"
 
-#include <algorithm>
-
 namespace demotest {
 namespace {
 
@@ -26,10 +24,6 @@ class HoverTest : public DemoTest {
             EXPECT_EQ(BarRect(), where);
             EXPECT_EQ(Form2->Label4->Caption(), state);
         });
-    }
-    bool Shows(TForm* form, const std::string& text) const {
-        std::vector<std::string> texts = TextsShown(form);
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 };
 

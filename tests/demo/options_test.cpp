@@ -1,9 +1,10 @@
-// The Options window: its check boxes act on the bar at once, "Apply" passes the spin edits'
-// values to the bar (which takes some and refuses others), and Tab walks its controls in
-// their designed order.
+// The Options window: it opens on the bar's own values, its check boxes act on the bar at
+// once, "Apply" passes the spin edits' values to the bar (which takes some and refuses
+// others), and Tab walks its controls in their designed order.
 #include "DemoTest.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,40 @@ class OptionsTest : public DemoTest {
         Then([this, where] { EXPECT_EQ(BarRect(), where); });
     }
 };
+
+// The two designs agree: the window opens on the values that loading gave the bar.
+TEST_F(OptionsTest, ShowsTheBarsParametersAtStartUp) {
+    ShowOptions();
+    Then([] {
+        const TSlidock& bar = *Form1->Slidock1;
+        const std::pair<TSpinEdit * TForm3::*, int> shown[] = {
+            {&TForm3::SpinEdit3, bar.Delta()},          {&TForm3::SpinEdit4, bar.Height()},
+            {&TForm3::SpinEdit5, bar.Width()},          {&TForm3::SpinEdit6, bar.HeightOnDesktop()},
+            {&TForm3::SpinEdit7, bar.WidthOnDesktop()}, {&TForm3::SpinEdit1, bar.OpenSpeed()},
+            {&TForm3::SpinEdit2, bar.CloseSpeed()},
+        };
+        for (const auto& [edit, value] : shown) {
+            EXPECT_EQ((Form3->*edit)->Value(), value) << (Form3->*edit)->Name();
+        }
+        EXPECT_EQ(Form3->CheckBox1->Checked(), bar.AutoHide());
+        EXPECT_EQ(Form3->CheckBox2->Checked(), bar.Moveable());
+    });
+    RunProgram();
+}
+
+// An auto-hiding taskbar already holds the right edge, so the bar gives up hiding by itself;
+// the window keeps no copy of the bar's state and still shows "AutoHide" on.
+TEST_F(OptionsTest, AutoHideStaysCheckedWhenTheBarGivesItUp) {
+    desktop.setTaskbar(simdesk::Taskbar{ABE_RIGHT, 30, true});
+    ShowOptions();
+    Then([this] {
+        EXPECT_FALSE(Form1->Slidock1->AutoHide());
+        EXPECT_TRUE(Form3->CheckBox1->Checked());
+        ASSERT_EQ(desktop.shell().bars().size(), 1u);
+        EXPECT_EQ(desktop.shell().bars().front().claim, (RECT{974, 0, 1024, 768}));
+    });
+    RunProgram();
+}
 
 TEST_F(OptionsTest, AutoHideActsAtOnce) {
     ShowOptions();
@@ -104,6 +139,61 @@ TEST_F(OptionsTest, TabWalksTheControlsInTheirDesignedOrder) {
     });
     RunProgram();
 }
+
+// The sizes that only show away from the right edge: the thickness on the top edge and the
+// size on the desktop, each taken at once by "Apply".
+struct ApplyAwayCase {
+    const char* Name;
+    POINT DropAt;
+    std::vector<std::pair<TSpinEdit * TForm3::*, const char*>> Edits;
+    RECT Bar;                   // on an edge only its thickness counts: the bar is on its way open
+    std::optional<RECT> Claim;  // none on the desktop
+};
+
+void PrintTo(const ApplyAwayCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class ApplyAwayTest : public OptionsTest, public ::testing::WithParamInterface<ApplyAwayCase> {};
+
+TEST_P(ApplyAwayTest, SizesTheBarWhereItStands) {
+    const ApplyAwayCase& c = GetParam();
+    Wait(100);
+    Drag({1000, 700}, c.DropAt);
+    Wait(200);
+    ClickOn([] { return Form1->Button3; });
+    for (const auto& [edit, text] : c.Edits) Retype(edit, text);
+    Apply();
+    Then([this, &c] {
+        const RECT bar = BarRect();
+        if (c.Claim) {
+            EXPECT_EQ(bar.bottom - bar.top, c.Bar.bottom - c.Bar.top);
+            ASSERT_EQ(desktop.shell().bars().size(), 1u);
+            EXPECT_EQ(desktop.shell().bars().front().claim, *c.Claim);
+        } else {
+            EXPECT_EQ(bar, c.Bar);
+            EXPECT_TRUE(desktop.shell().bars().empty());
+        }
+    });
+    RunProgram();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, ApplyAwayTest,
+    ::testing::Values(ApplyAwayCase{"HeightOnTheTop",
+                                    {500, 20},
+                                    {{&TForm3::SpinEdit4, "80"}, {&TForm3::SpinEdit5, "30"}},
+                                    At(0, 0, 1024, 80),
+                                    RECT{0, -78, 1024, 2}},
+                      // Dropped clear of the Options window, whose "Apply" must stay in reach.
+                      ApplyAwayCase{"SizeOnTheDesktop",
+                                    {200, 600},
+                                    {{&TForm3::SpinEdit6, "200"}, {&TForm3::SpinEdit7, "120"}},
+                                    At(175, 590, 120, 200),
+                                    std::nullopt}),
+    [](const ::testing::TestParamInfo<ApplyAwayCase>& param) {
+        return std::string(param.param.Name);
+    });
 
 // What "Apply" leaves on the screen: the hidden bar's strip and thickness, the first step of
 // an opening and of a closing slide (so the speeds), and the open bar.
