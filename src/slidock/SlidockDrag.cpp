@@ -114,11 +114,16 @@ void TSlidock::OwnerLButtonUp() {
 
 // Another window taking the capture means the release will go to it, not to the form; the
 // drag ends here as a release at the last tracked position would end it. A capture released
-// with no taker (0) is the class library's own release on WM_LBUTTONUP, which OwnerLButtonUp
-// deals with right after.
+// with no taker (0) while the button is up is the class library's own release on WM_LBUTTONUP,
+// which OwnerLButtonUp deals with right after; with the button still held it was cancelled
+// (the form disabled, WM_CANCELMODE), and the release will not come to the form either.
+// GetKeyState answers as of the message being handled, so inside the release it reads up.
 void TSlidock::OwnerCaptureChanged(TMessage& Message) {
     if (!FInDrag) return;
     HWND taker = reinterpret_cast<HWND>(Message.LParam);
-    if (taker == nullptr || taker == FForm->Handle()) return;
+    if (taker == FForm->Handle()) return;
+    if (taker == nullptr && GetKeyState(VK_LBUTTON) >= 0) return;
+    // The form's own end lets the capture go too; a bar on its way out docks nowhere.
+    if (FForm->ComponentState().Contains(csDestroying)) return;
     OwnerLButtonUp();
 }

@@ -64,7 +64,7 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
             // After the form's own handling like every other message: the class library
             // releases the capture itself inside its handling of WM_LBUTTONUP (the taker is
             // then 0), and that release must be left to OwnerLButtonUp, which runs once the
-            // button message returns; only a taker of its own ends the drag here.
+            // button message returns; any other loss of the capture ends the drag here.
             OwnerCaptureChanged(Message);
             break;
         default:

@@ -354,6 +354,9 @@ struct CaptureCase {
     POINT lastTracked;
     TScreenSide side;
     RECT rect;
+    // Another window takes the capture, or none does: the form is disabled (as a modal window
+    // disables it), which cancels the capture while the button is still held.
+    bool byDisabling = false;
 };
 
 void PrintTo(const CaptureCase& c, std::ostream* os) {
@@ -373,7 +376,11 @@ TEST_P(SlidockCaptureLost, EndsTheDragAsAReleaseAtTheLastTrackedPlaceWould) {
     rig.show();
     PressAt(rig, 1000, 300);
     rig.desktop.movePointer(c.lastTracked.x, c.lastTracked.y);
-    SetCapture(thief.Handle());
+    if (c.byDisabling) {
+        EnableWindow(rig.window(), FALSE);
+    } else {
+        SetCapture(thief.Handle());
+    }
     EXPECT_EQ(rig.bar->ScreenSide(), c.side);
     EXPECT_EQ(rig.rect(), c.rect);
     // The bar follows the pointer no more, and the release that goes elsewhere changes nothing.
@@ -388,10 +395,13 @@ TEST_P(SlidockCaptureLost, EndsTheDragAsAReleaseAtTheLastTrackedPlaceWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sides, SlidockCaptureLost,
-    ::testing::Values(CaptureCase{"Left", {10, 400}, ssLeft, At(0, 0, 50, 738)},
-                      CaptureCase{"Top", {500, 20}, ssTop, At(0, 0, 1024, 50)},
-                      CaptureCase{"Desktop", {500, 400}, ssOnDesktop, At(475, 390, 80, 160)},
-                      CaptureCase{"SameSide", {1000, 400}, ssRight, At(974, 0, 50, 738)}),
+    ::testing::Values(
+        CaptureCase{"Left", {10, 400}, ssLeft, At(0, 0, 50, 738)},
+        CaptureCase{"Top", {500, 20}, ssTop, At(0, 0, 1024, 50)},
+        CaptureCase{"Desktop", {500, 400}, ssOnDesktop, At(475, 390, 80, 160)},
+        CaptureCase{"SameSide", {1000, 400}, ssRight, At(974, 0, 50, 738)},
+        CaptureCase{"LeftByDisabling", {10, 400}, ssLeft, At(0, 0, 50, 738), true},
+        CaptureCase{"DesktopByDisabling", {500, 400}, ssOnDesktop, At(475, 390, 80, 160), true}),
     slidocktest::CaseName());
 
 TEST(SlidockDrag, ANormalReleaseEndsTheDragExactlyOnce) {
@@ -405,4 +415,17 @@ TEST(SlidockDrag, ANormalReleaseEndsTheDragExactlyOnce) {
               (Calls{"ABM_QUERYPOS", "ABM_REMOVE", "ABM_NEW", "ABM_QUERYPOS", "ABM_SETPOS"}));
     EXPECT_EQ(rig.events.states, std::vector<TScreenSide>{ssLeft});
     EXPECT_EQ(rig.rect(), At(0, 0, 50, 738));
+}
+
+// The form's end lets the capture go with the button still held: that ends no drag by a drop.
+TEST(SlidockDrag, AFormThatGoesMidDragOnlyWithdrawsItsRegistration) {
+    BarRig rig(DraggedBar());
+    rig.show();
+    PressAt(rig, 1000, 300);
+    rig.desktop.movePointer(10, 400);
+    rig.desktop.clearTrace();
+    rig.form.reset();
+    EXPECT_EQ(rig.shellCalls(), Calls{"ABM_REMOVE"});
+    EXPECT_TRUE(rig.desktop.shell().bars().empty());
+    rig.desktop.release(MouseButton::left);
 }
