@@ -227,6 +227,28 @@ TEST(SlidockDock, ALaterShowOnAnEdgeChangesNothing) {
     EXPECT_TRUE(rig.moves().empty());
 }
 
+// While a drag reports another side, a show finds the side applied and sets up nothing, yet
+// still reports the side the bar is on.
+TEST(SlidockDock, ALaterShowStillReportsTheSideWhenADragHasReportedAnother) {
+    RigOptions options;
+    options.setup = [](TSlidock& bar) {
+        bar.SetScreenSide(ssRight);
+        bar.SetAutoHide(false);
+    };
+    BarRig rig(options);
+    rig.show();
+    rig.desktop.movePointer(1000, 300);
+    rig.desktop.press(simdesk::MouseButton::left);
+    rig.desktop.movePointer(500, 20);
+    ASSERT_EQ(rig.events.states, std::vector<TScreenSide>{ssTop});
+    rig.desktop.clearTrace();
+    SendMessageA(rig.window(), WM_SHOWWINDOW, TRUE, 0);
+    EXPECT_EQ(rig.events.states, (std::vector<TScreenSide>{ssTop, ssRight}));
+    EXPECT_TRUE(rig.shellCalls().empty());
+    EXPECT_TRUE(rig.moves().empty());
+    rig.desktop.release(simdesk::MouseButton::left);
+}
+
 namespace {
 
 struct ReleaseCase {

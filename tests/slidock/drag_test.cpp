@@ -152,12 +152,20 @@ TEST(SlidockDrag, AFloatingBarKeepsTheOffsetItWasGrabbedAt) {
     }
 }
 
+// Half of Width drops its remainder: a 51-wide bar is held 25 right of its left edge.
 TEST(SlidockDrag, AnEdgeBarIsHeldAtAFixedPointWhereverItWasGrabbed) {
-    for (int grabbedAtY : {5, 300, 700}) {
-        SCOPED_TRACE(grabbedAtY);
-        BarRig rig(DraggedBar());
+    for (auto [width, grabbedAtY] :
+         {std::pair{50, 5}, std::pair{50, 300}, std::pair{50, 700}, std::pair{51, 300}}) {
+        SCOPED_TRACE(testing::Message() << width << " wide, grabbed at y " << grabbedAtY);
+        RigOptions options = DraggedBar();
+        const auto base = options.setup;
+        options.setup = [base, width](TSlidock& bar) {
+            base(bar);
+            bar.SetWidth(static_cast<uint16_t>(width));
+        };
+        BarRig rig(options);
         rig.show();
-        PressAt(rig, 980, grabbedAtY);
+        PressAt(rig, 1000, grabbedAtY);
         rig.desktop.movePointer(500, 400);
         EXPECT_EQ(rig.rect(), At(475, 390, 80, 160));
     }

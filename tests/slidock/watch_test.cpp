@@ -148,3 +148,18 @@ TEST(SlidockWatch, ADesktopBarIsNotWatched) {
     EXPECT_TRUE(rig.journal().empty());
     EXPECT_TRUE(rig.shellCalls(true).empty());
 }
+
+// A hover over a desktop bar with AutoHide on marks the pointer's stay, and docking does not
+// end it: the first move over the docked bar starts no further opening.
+TEST(SlidockWatch, AStayBegunOnTheDesktopGoesOnOnceTheBarIsDocked) {
+    BarRig rig(OnSide(ssOnDesktop));
+    rig.form->SetBounds(300, 300, 100, 100);
+    rig.show();
+    rig.desktop.movePointer(350, 350);
+    rig.bar->SetScreenSide(ssRight);
+    rig.desktop.advance(100);  // the docking's own opening, before the watch's first tick
+    ASSERT_EQ(rig.rect(), At(974, 0, 50, 768));
+    rig.desktop.clearTrace();
+    rig.desktop.movePointer(1000, 400);
+    EXPECT_TRUE(rig.restacks().empty());
+}
