@@ -96,6 +96,16 @@ struct TraceEntry {
 // "ABM_NEW" ... "ABM_WINDOWPOSCHANGED"; nullptr for a message the shell does not know.
 const char* shellMessageName(DWORD message);
 
+// One ShellExecuteA call, recorded and never run. A null string argument reads as nullopt.
+struct ShellExecution {
+    HWND owner = nullptr;
+    std::optional<std::string> operation;
+    std::string file;
+    std::optional<std::string> parameters;
+    std::optional<std::string> directory;
+    INT showCommand = 0;
+};
+
 // What GetMessageA asks for when nothing is queued: input scripts and interactive hosts.
 class Driver {
 public:
@@ -130,7 +140,7 @@ public:
     void setTaskbar(std::optional<Taskbar> taskbar);
     RECT workArea() const;
     const AppBarService& shell() const;
-    const std::vector<std::string>& shellExecuted() const;  // files passed to ShellExecuteA
+    const std::vector<ShellExecution>& shellExecuted() const;  // every ShellExecuteA
 
     // ---- Clock and driver ----
     uint64_t now() const;

@@ -170,7 +170,7 @@ struct Desktop::State final : AppBarService::Host {
     // The shell.
     AppBarService shell;
     std::optional<Taskbar> taskbar;
-    std::vector<std::string> executed;
+    std::vector<ShellExecution> executed;
 
     // The log.
     std::vector<TraceEntry> trace;

@@ -10,7 +10,7 @@ const AppBarService& Desktop::shell() const {
 RECT Desktop::workArea() const {
     return state_->shell.workArea();
 }
-const std::vector<std::string>& Desktop::shellExecuted() const {
+const std::vector<ShellExecution>& Desktop::shellExecuted() const {
     return state_->executed;
 }
 
@@ -38,10 +38,22 @@ UINT_PTR WINAPI SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
 
 // The file is what would be opened with its default handler; nothing is run. 42 is a
 // success, as every answer above 32 is.
-HINSTANCE WINAPI ShellExecuteA(HWND, LPCSTR, LPCSTR lpFile, LPCSTR, LPCSTR, INT) {
+namespace {
+
+std::optional<std::string> optionalText(LPCSTR text) {
+    if (text == nullptr) return std::nullopt;
+    return std::string(text);
+}
+
+}  // namespace
+
+HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters,
+                               LPCSTR lpDirectory, INT nShowCmd) {
     simdesk::State& state = currentState();
     const std::string file = lpFile != nullptr ? lpFile : "";
-    state.executed.push_back(file);
+    state.executed.push_back(simdesk::ShellExecution{hwnd, optionalText(lpOperation), file,
+                                                     optionalText(lpParameters),
+                                                     optionalText(lpDirectory), nShowCmd});
     simdesk::TraceEntry entry;
     entry.kind = simdesk::TraceEntry::Kind::shellExecute;
     entry.call = "ShellExecuteA";

@@ -16,7 +16,15 @@ TEST_F(CommandsTest, BuyOpensThePurchasePage) {
     Wait(100);
     ClickOn([] { return Form1->Button1; });
     Then([this] {
-        EXPECT_EQ(desktop.shellExecuted(), std::vector<std::string>{PurchaseAddress});
+        // No owner, no verb (the default handler), no parameters, no directory.
+        ASSERT_EQ(desktop.shellExecuted().size(), 1u);
+        const simdesk::ShellExecution& call = desktop.shellExecuted()[0];
+        EXPECT_EQ(call.owner, nullptr);
+        EXPECT_EQ(call.operation, std::nullopt);
+        EXPECT_EQ(call.file, PurchaseAddress);
+        EXPECT_EQ(call.parameters, std::nullopt);
+        EXPECT_EQ(call.directory, std::nullopt);
+        EXPECT_EQ(call.showCommand, SW_SHOWNORMAL);
         EXPECT_TRUE(std::string_view(PurchaseAddress).starts_with("https://"));
     });
     RunProgram();

@@ -113,7 +113,14 @@ TEST_F(ShellTest, ShellExecuteIsRecordedAndNeverRun) {
     const HINSTANCE result =
         ShellExecuteA(bar, "open", "http://example.com/buy", nullptr, nullptr, SW_SHOWNORMAL);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(result), 42u);
-    EXPECT_EQ(desktop.shellExecuted(), (std::vector<std::string>{"http://example.com/buy"}));
+    ASSERT_EQ(desktop.shellExecuted().size(), 1u);
+    const simdesk::ShellExecution& call = desktop.shellExecuted()[0];
+    EXPECT_EQ(call.owner, bar);
+    EXPECT_EQ(call.operation, "open");
+    EXPECT_EQ(call.file, "http://example.com/buy");
+    EXPECT_EQ(call.parameters, std::nullopt);
+    EXPECT_EQ(call.directory, std::nullopt);
+    EXPECT_EQ(call.showCommand, SW_SHOWNORMAL);
     EXPECT_EQ(live, (std::vector<std::string>{"0 ms ShellExecuteA \"http://example.com/buy\""}));
 }
 
