@@ -52,8 +52,8 @@ enum class OtherWindowKind {
 struct WindowInfo {
     HWND handle = nullptr;
     std::string className;
-    std::string text;  // the window text (caption)
-    RECT rect{};       // screen rectangle, frame included
+    std::string text;   // the window text (caption)
+    RECT rect{};        // screen rectangle, frame included
     RECT clientRect{};  // screen rectangle of the client area
     bool visible = false;
     bool enabled = true;
@@ -66,9 +66,9 @@ struct WindowInfo {
 // One entry of the desktop's log: a call of the shell or a change of a window's place or
 // stacking, with its arguments, at the virtual time it happened.
 struct ShellCall {
-    DWORD message = 0;       // ABM_*
-    APPBARDATA before{};     // the record as passed
-    APPBARDATA after{};      // the record as the shell left it
+    DWORD message = 0;    // ABM_*
+    APPBARDATA before{};  // the record as passed
+    APPBARDATA after{};   // the record as the shell left it
     UINT_PTR result = 0;
 };
 
@@ -86,11 +86,11 @@ struct TraceEntry {
     uint64_t time = 0;
     ShellCall shell;
     WindowChange change;
-    std::string executed;  // the file ShellExecuteA was asked to open
-    std::string call;      // the boundary call, or the desktop's own doing ("activation", ...)
-    std::string windowName;       // the window concerned, named when the entry was logged
+    std::string executed;    // the file ShellExecuteA was asked to open
+    std::string call;        // the boundary call, or the desktop's own doing ("activation", ...)
+    std::string windowName;  // the window concerned, named when the entry was logged
     std::string insertAfterName;  // a restack's insert-after, named likewise
-    std::string text() const;  // one line, for traces
+    std::string text() const;     // one line, for traces
 };
 
 // "ABM_NEW" ... "ABM_WINDOWPOSCHANGED"; nullptr for a message the shell does not know.
@@ -108,7 +108,7 @@ struct ShellExecution {
 
 // What GetMessageA asks for when nothing is queued: input scripts and interactive hosts.
 class Driver {
-public:
+  public:
     virtual ~Driver() = default;
     // Produce the next input or move the clock (through the Desktop). Input made here is only
     // posted; the waiting GetMessageA dispatches it. Return false when there is nothing more:
@@ -118,7 +118,7 @@ public:
 };
 
 class Desktop {
-public:
+  public:
     explicit Desktop(DesktopConfig config = {});  // becomes the current desktop
     // Destroys what is left without messages, as windows go when their program ends (so no
     // window procedure runs after the objects behind it are gone); no longer current.
@@ -167,7 +167,7 @@ public:
     void press(MouseButton button);
     void release(MouseButton button);
     void click(int x, int y, MouseButton button = MouseButton::left);
-    void key(UINT virtualKey);     // down and up, to the focus
+    void key(UINT virtualKey);      // down and up, to the focus
     void keyDown(UINT virtualKey);  // held until keyUp (VK_SHIFT, VK_CONTROL for MK_ flags)
     void keyUp(UINT virtualKey);
     void type(std::string_view text);  // WM_CHAR for each character, to the focus
@@ -202,14 +202,14 @@ public:
     // areas from their framebuffers, children on their parents, the taskbar.
     Surface renderScreen() const;
     Pixel screenPixel(int x, int y) const;
-    void screenshot(const std::string& path) const;  // PNG
+    void screenshot(const std::string& path) const;   // PNG
     const Surface& clientSurface(HWND window) const;  // a window's own framebuffer
 
     struct State;  // the window manager's state, shared by the desktop's own sources
 
     State& state() { return *state_; }
 
-private:
+  private:
     std::unique_ptr<State> state_;
 };
 

@@ -7,9 +7,9 @@
 #include "simdesk/GdiTable.h"
 
 using simdesk::GdiKind;
-using simdesk::notImplemented;
 using simdesk::GdiObject;
 using simdesk::GdiTable;
+using simdesk::notImplemented;
 
 namespace {
 

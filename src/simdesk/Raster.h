@@ -21,7 +21,7 @@ struct Surface {
     std::vector<Pixel> pixels;  // row-major, width * height
 
     void resize(int newWidth, int newHeight, Pixel fill);
-    Pixel at(int x, int y) const;  // 0 outside
+    Pixel at(int x, int y) const;         // 0 outside
     void set(int x, int y, Pixel value);  // ignored outside
 };
 

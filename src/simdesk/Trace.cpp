@@ -21,7 +21,6 @@ const char* edgeName(UINT edge) {
     return edge <= ABE_BOTTOM ? kEdges[edge] : "invalid";
 }
 
-
 // What each message takes and gives back; the rest of the record is not read.
 std::string shellArguments(const ShellCall& call) {
     const APPBARDATA& in = call.before;
