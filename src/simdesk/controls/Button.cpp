@@ -62,16 +62,6 @@ bool takesInput(ButtonKind kind) {
     return kind != ButtonKind::groupBox;
 }
 
-POINT pointOf(LPARAM lParam) {
-    return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
-
-bool overButton(HWND window, POINT point) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return PtInRect(&client, point) != FALSE;
-}
-
 void setPushed(HWND window, bool pushed) {
     if (flag(window, kPushed) == pushed) return;
     setFlag(window, kPushed, pushed);
@@ -96,7 +86,7 @@ void press(HWND window) {
 
 // While the button holds the capture it looks pressed only with the pointer over it.
 void follow(HWND window, POINT point) {
-    if (flag(window, kTracking)) setPushed(window, overButton(window, point));
+    if (flag(window, kTracking)) setPushed(window, inClientArea(window, point));
 }
 
 void releaseOver(HWND window, POINT point) {
@@ -104,7 +94,7 @@ void releaseOver(HWND window, POINT point) {
     setFlag(window, kTracking, false);
     setPushed(window, false);
     ReleaseCapture();
-    if (overButton(window, point)) click(window);
+    if (inClientArea(window, point)) click(window);
 }
 
 void stopTracking(HWND window) {
@@ -202,11 +192,8 @@ LRESULT CALLBACK buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case BM_SETCHECK:
             return setCheck(window, wParam);
         case WM_SETFONT:
-            setSlot(window, kFontSlot, static_cast<LONG_PTR>(wParam));
-            if (LOWORD(lParam) != 0) InvalidateRect(window, nullptr, TRUE);
-            return 0;
         case WM_GETFONT:
-            return slot(window, kFontSlot);
+            return fontMessage(window, message, wParam, lParam, kFontSlot);
         case WM_SETTEXT: {
             const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
             InvalidateRect(window, nullptr, TRUE);

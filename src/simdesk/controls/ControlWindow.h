@@ -41,6 +41,26 @@ inline HFONT fontOrDefault(HFONT font) {
     return font != nullptr ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
+// The client point of a mouse message, and whether a point lies in the control's client area.
+inline POINT pointOf(LPARAM lParam) {
+    return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+inline bool inClientArea(HWND window, POINT point) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return PtInRect(&client, point) != FALSE;
+}
+
+// WM_SETFONT and WM_GETFONT, the same for every control: the font is kept in the control's
+// slot `fontSlot`, and a set font redraws the control when lParam asks for it.
+inline LRESULT fontMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int fontSlot) {
+    if (message == WM_GETFONT) return slot(window, fontSlot);
+    setSlot(window, fontSlot, static_cast<LONG_PTR>(wParam));
+    if (LOWORD(lParam) != 0) InvalidateRect(window, nullptr, TRUE);
+    return 0;
+}
+
 // The window text as the window manager keeps it, read past any subclass, as a control reads
 // its own text.
 inline std::string storedText(HWND window) {

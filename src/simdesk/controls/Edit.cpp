@@ -157,11 +157,8 @@ LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case EM_SETSEL:
             return selectText(window, wParam, lParam);
         case WM_SETFONT:
-            setSlot(window, kFontSlot, static_cast<LONG_PTR>(wParam));
-            if (LOWORD(lParam) != 0) InvalidateRect(window, nullptr, TRUE);
-            return 0;
         case WM_GETFONT:
-            return slot(window, kFontSlot);
+            return fontMessage(window, message, wParam, lParam, kFontSlot);
         case WM_ENABLE:
             InvalidateRect(window, nullptr, TRUE);
             return 0;

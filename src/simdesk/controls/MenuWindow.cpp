@@ -100,16 +100,6 @@ POINT fitOnScreen(POINT at, SIZE size) {
     return place;
 }
 
-POINT pointOf(LPARAM lParam) {
-    return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
-
-bool inside(HWND window, POINT point) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return PtInRect(&client, point) != FALSE;
-}
-
 // The choosable item under a point, or -1.
 int itemAt(HWND window, POINT point) {
     const std::vector<MenuItem>& items = itemsOf(window);
@@ -182,7 +172,7 @@ LRESULT CALLBACK menuProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            if (!inside(window, pointOf(lParam))) {
+            if (!inClientArea(window, pointOf(lParam))) {
                 closeMenuWindow(window);  // the press that closes the menu goes no further
             } else {
                 hover(window, pointOf(lParam));
