@@ -1,7 +1,8 @@
 # shellcheck shell=bash
-# The end-to-end cases: each function case_NAME is one CTest test (tests/e2e/CMakeLists.txt
-# lists them from here). Every case starts the program on a fresh 1024x768 screen, drives it,
-# checks pixels and ends it through its own pop-up menu. Sourced by tests/e2e/run.
+# The end-to-end cases of the bar: each function case_NAME is one CTest test (tests/e2e/
+# CMakeLists.txt lists them from every cases*.sh). Every case starts the program on a fresh
+# 1024x768 screen, drives it, checks pixels and ends it through its own pop-up menu. Sourced by
+# tests/e2e/run.
 
 # ---- What the screen shows (looks, see screen.sh) ----
 
