@@ -4,6 +4,8 @@
 // window that timers, menus and the application receive their messages on.
 #include "forms/Messages.h"
 
+#include "forms/ControlCanvas.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -22,6 +24,8 @@ LRESULT CALLBACK SlotProcedure(HWND Window, UINT Msg, WPARAM WParam, LPARAM LPar
     if (!method.Assigned()) return DefWindowProcA(Window, Msg, WParam, LParam);
     TMessage message{Msg, WParam, LParam, 0};
     (method.Data->*method.Code)(message);
+    // What the handler drew outside painting is done: the borrowed contexts go back.
+    TControlCanvas::FreeDeviceContexts();
     return message.Result;
 }
 
