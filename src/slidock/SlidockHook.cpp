@@ -40,6 +40,10 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
     if (Message.Msg == WM_DESTROY) ReleaseSide();
     Message.Result =
         CallWindowProcA(FPrevWndProc, FForm->Handle(), Message.Msg, Message.WParam, Message.LParam);
+    // A form on its way out (its window deactivated, hidden and destroyed inside its
+    // destructor) gets no slide step, paint, event or timer start from the bar: its derived
+    // part, and what its handlers reach, may be gone already.
+    if (FForm->ComponentState().Contains(csDestroying)) return;
     // The result stays what the form's own procedure returned.
     switch (Message.Msg) {
         case WM_WINDOWPOSCHANGED:
