@@ -90,6 +90,10 @@ void TSlidock::OwnerActivate(TMessage& Message) {
 }
 
 void TSlidock::AppBarCallback(TMessage& Message) {
+    // The shell speaks to the bars registered on its edges. A notice queued before the bar
+    // left its edge, or one for a bar never docked, would reshape or restack a form that
+    // holds no place there.
+    if (!FSideApplied || FScreenSide == ssOnDesktop) return;
     switch (Message.WParam) {
         case ABN_STATECHANGE:
             // The bar makes way for an always-on-top taskbar.
