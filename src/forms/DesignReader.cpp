@@ -338,7 +338,10 @@ void ReadDesign(TComponent& Root, const TClassInfo& RootClass, std::string_view 
 
 void ReadStoredDesign(TComponent& Root, const TClassInfo& RootClass) {
     const std::string& name = RootClass.DesignName();
-    if (name.empty()) throw EDesignError(RootClass.Name(), 0, "the class names no stored design");
+    if (name.empty())
+        throw EDesignError(RootClass.Name(), 0,
+                           "the class names no stored design (a form built in code is created with "
+                           "CreateNewForm)");
     const std::string* text = FindDesign(name);
     if (text == nullptr) throw EDesignError(name, 0, "no design of this name is embedded");
     ReadDesign(Root, RootClass, name, *text);
