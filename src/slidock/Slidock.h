@@ -89,6 +89,7 @@ class TSlidock : public TComponent {
     void PlaceOnEdge();
     bool EdgeHasOtherAutoHideBar();
     void SinkIfHidden();
+    void KeepOnScreen();                                 // a desktop bar wholly on the screen
     static void Restack(HWND Window, HWND InsertAfter);  // z-order only, no activation
 
     // ---- The owner's window ----
