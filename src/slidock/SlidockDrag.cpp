@@ -104,7 +104,12 @@ void TSlidock::OwnerLButtonUp() {
     const TScreenSide side = ComputeDropTarget().Side;
     FInDrag = false;
     // Same side: the form stays where the latest step put it; this is how a desktop bar moves.
-    if (side == FScreenSide) return;
+    // The room may have changed since that step (a taskbar came or went), so the side the
+    // step reported may not be this one: the bar's own side is then reported again.
+    if (side == FScreenSide) {
+        ReportSide(side);
+        return;
+    }
     ReleaseSide();
     // Stored directly: the writer would apply the side and report it itself.
     FScreenSide = side;

@@ -202,6 +202,24 @@ TEST(SlidockDrag, TheDropOnTheTopReleasesTheRightEdgeAndDocksThereReportingOnce)
     EXPECT_EQ(rig.rect(), At(0, 0, 1024, 50));
 }
 
+// The drop judges the room as it is at the release: a taskbar that appeared on the top edge
+// meanwhile brings the pointer within reach of the top again. The bar stays where it is, and
+// the side last reported (the right) is corrected.
+TEST(SlidockDrag, ADropBackOnItsOwnSideReportsItWhenTheDragShowedAnother) {
+    BarRig rig(DraggedBar(ssTop));
+    rig.show();
+    PressAt(rig, 500, 20);
+    rig.desktop.movePointer(1000, 40);
+    ASSERT_EQ(rig.events.states, std::vector<TScreenSide>{ssRight});
+    rig.desktop.setTaskbar(simdesk::Taskbar{ABE_TOP, 30, false, true, nullptr});
+    rig.desktop.runUntilIdle();
+    rig.desktop.clearTrace();
+    rig.desktop.release(MouseButton::left);
+    EXPECT_EQ(rig.bar->ScreenSide(), ssTop);
+    EXPECT_EQ(rig.events.states, (std::vector<TScreenSide>{ssRight, ssTop}));
+    EXPECT_EQ(rig.shellCalls(), Calls{"ABM_QUERYPOS"});  // the registration stays
+}
+
 TEST(SlidockDrag, ADropThatEndsWhereItBeganPutsAPartlyHiddenBarOnItsWholeStrip) {
     RigOptions options = DraggedBar();
     options.setup = [](TSlidock& bar) { bar.SetScreenSide(ssRight); };
