@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "World.h"
+#include "forms/StdCtrls.h"
 
 namespace randomsession {
 
@@ -48,6 +49,17 @@ class BarWorld : public World {
         form_ = std::make_unique<TBarForm>(witness_);
         form_->SetBorderStyle(bsNone);
         form_->SetOnPaint(TNotifyEvent(&witness_, &Witness::Paint));
+        // A control with a window and one without: a press on either starts no drag, and a
+        // release over either ends one.
+        label_ = new TLabel(form_.get());
+        label_->SetParent(form_.get());
+        label_->SetAutoSize(false);
+        label_->SetCaption("Label");
+        label_->SetBounds(2, 2, 40, 30);
+        button_ = new TButton(form_.get());
+        button_->SetParent(form_.get());
+        button_->SetCaption("Button");
+        button_->SetBounds(2, 40, 40, 25);
         bar_ = new TSlidock(form_.get());
         bar_->SetOnOpened(TNotifyEvent(&witness_, &Witness::Opened));
         bar_->SetOnClosed(TNotifyEvent(&witness_, &Witness::Closed));
@@ -95,6 +107,17 @@ class BarWorld : public World {
 
     Subject Bar() const override {
         return Subject{&desktop, bar_, form_ ? window_ : nullptr, window_};
+    }
+
+  protected:
+    void AddTargets(Scene& scene) const override {
+        if (!form_) return;
+        const RECT client = desktop.info(window_).value().clientRect;
+        scene.targets.push_back(POINT{client.left + label_->Left() + label_->Width() / 2,
+                                      client.top + label_->Top() + label_->Height() / 2});
+        const RECT button = desktop.info(button_->Handle()).value().rect;
+        scene.targets.push_back(
+            POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
     }
 
   private:
@@ -145,7 +168,9 @@ class BarWorld : public World {
 
     Witness witness_;
     std::unique_ptr<TBarForm> form_;
-    TSlidock* bar_ = nullptr;  // owned by the form
+    TLabel* label_ = nullptr;  // owned by the form, as are the button and the component
+    TButton* button_ = nullptr;
+    TSlidock* bar_ = nullptr;
     HWND window_ = nullptr;
 };
 

@@ -136,11 +136,15 @@ class Session : private simdesk::Driver {
                     desktop_.movePointer(x.a, x.b, static_cast<uint64_t>(x.c));
                 }
                 break;
+            // A button cannot go down twice, nor up when it is up: so a shortened list still
+            // plays as a mouse can.
             case Verb::press:
+                if (down_[x.a != 0]) break;
                 desktop_.press(Button(x.a));
                 down_[x.a != 0] = true;
                 break;
             case Verb::release:
+                if (!down_[x.a != 0]) break;
                 desktop_.release(Button(x.a));
                 down_[x.a != 0] = false;
                 break;
