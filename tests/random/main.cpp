@@ -98,7 +98,7 @@ std::string RunSeed(WorldKind world, uint64_t seed, size_t gestures, Tally& tall
     Plan replay;
     replay.world = world;
     replay.replay = shrunk;
-    const Outcome last = RunIsolated(replay, true);
+    const Outcome last = RunIsolated(replay, false);  // shows a sanitizer's report
     const Violation& seen = last.failure ? *last.failure : *outcome.failure;
     return std::string("seed ") + std::to_string(seed) + " (" + Name(world) + "): " + seen.kind +
            (seen.detail.empty() ? "" : ": " + seen.detail) + "\n  " +
