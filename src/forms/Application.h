@@ -68,6 +68,9 @@ class TApplication : public TComponent {
     void ProcessMessages();
 
     HWND Handle() const { return FHandle; }
+    // The program's icon resource "MAINICON", or the system's application icon when the
+    // program has none; the icon of the application's window and of the forms' class.
+    HICON Icon() const { return FIcon; }
     TForm* MainForm() const { return FMainForm; }
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& Value);
@@ -83,6 +86,7 @@ class TApplication : public TComponent {
     void FormCreated(TForm* Form);
 
     HWND FHandle = nullptr;
+    HICON FIcon = nullptr;
     WNDPROC FObjectInstance = nullptr;
     TForm* FMainForm = nullptr;
     std::string FTitle;

@@ -213,4 +213,23 @@ TEST(ApplicationEndTest, OnlyOneApplicationAtATime) {
     EXPECT_EQ(Screen->Width(), desktop.width());
 }
 
+// The program's "MAINICON" marks its windows (the taskbar's and Alt+Tab's picture); a
+// program without one shows the system's application icon, never none.
+TEST(ApplicationIconTest, TheProgramsIconOrTheSystemsMarksTheApplicationAndTheForms) {
+    for (bool programHasIcon : {true, false}) {
+        SCOPED_TRACE(programHasIcon ? "with MAINICON" : "without");
+        simdesk::Desktop desktop;
+        RegisterDesign("Probe.dfm", kSmallProbe);
+        HICON expected = programHasIcon ? desktop.addProgramIcon("MainIcon")
+                                        : LoadIconA(nullptr, IDI_APPLICATION);
+        ASSERT_NE(expected, nullptr);
+        TApplication application;
+        TProbeForm* form = nullptr;
+        application.CreateForm(form);
+        EXPECT_EQ(application.Icon(), expected);
+        EXPECT_EQ(desktop.info(application.Handle())->classIcon, expected);
+        EXPECT_EQ(desktop.info(form->Handle())->classIcon, expected);
+    }
+}
+
 }  // namespace
