@@ -12,6 +12,7 @@
 
 #include "Options.h"
 #include "Run.h"
+#include "demo/Program.h"
 
 namespace simdesk_run_test {
 
@@ -21,12 +22,16 @@ struct Captured {
     std::string err;
 };
 
+inline simdesk_run::Program demoProgram() {
+    return {"simdesk-run", DemoMain, "Bar"};
+}
+
 inline Captured runDemo(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
     const auto options = simdesk_run::parseOptions(arguments, false);
     Captured captured;
-    captured.code = simdesk_run::run(options, simdesk_run::demoProgram(), out, err);
+    captured.code = simdesk_run::run(options, demoProgram(), out, err);
     captured.out = out.str();
     captured.err = err.str();
     return captured;
@@ -51,7 +56,7 @@ inline std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-// The window lines of each dump, in order.
+// The window lines of each dump, in order (without the controls listed under them).
 inline std::vector<std::vector<std::string>> dumps(const std::string& out) {
     std::vector<std::vector<std::string>> result;
     bool inDump = false;
@@ -61,7 +66,7 @@ inline std::vector<std::vector<std::string>> dumps(const std::string& out) {
             inDump = true;
         } else if (line.rfind("#", 0) == 0) {
             inDump = false;
-        } else if (inDump) {
+        } else if (inDump && line.rfind("    ", 0) != 0) {
             result.back().push_back(line);
         }
     }
