@@ -19,6 +19,7 @@ std::map<HWND, std::string> names;
 // The name of the window being made, for the messages that arrive before its handle is known.
 const char* naming = nullptr;
 std::map<std::pair<std::string, UINT>, LRESULT> answers;
+bool quiet = false;
 
 constexpr const char* windowClass = "ProbeWindow";
 
@@ -96,7 +97,7 @@ const char* appBarNotice(WPARAM wParam) {
 
 LRESULT CALLBACK loggingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (naming != nullptr && names.find(window) == names.end()) names[window] = naming;
-    const std::string line = describe(window, message, wParam, lParam);
+    const std::string line = quiet ? std::string() : describe(window, message, wParam, lParam);
     if (!line.empty()) log("%s", line.c_str());
     const auto answered = answers.find({nameOf(window), message});
     if (answered != answers.end()) return answered->second;
@@ -157,6 +158,10 @@ HWND makeWindow(const char* windowName, DWORD exStyle, DWORD style, int x, int y
 
 void answer(const char* windowName, UINT message, LRESULT result) {
     answers[{windowName, message}] = result;
+}
+
+void setQuiet(bool beQuiet) {
+    quiet = beQuiet;
 }
 
 void pump() {

@@ -40,6 +40,9 @@ HWND makeWindow(const char* name, DWORD exStyle, DWORD style, int x, int y, int 
 // Makes the named window answer `message` with `result` instead of DefWindowProcA's answer.
 void answer(const char* name, UINT message, LRESULT result);
 
+// While quiet, the windows' messages are not logged: for steps that only set a scene up.
+void setQuiet(bool quiet);
+
 // Dispatches everything queued, as a message loop would, without waiting.
 void pump();
 
