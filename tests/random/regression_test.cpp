@@ -75,6 +75,13 @@ const Case kCases[] = {
      WorldKind::demo,
      {Wait(300), Move(1000, 700), Press(0), Glide(500, 5, 100), Release(0), Wait(300),
       Move(700, 40), Press(0), Glide(990, 45, 100), Taskbar(1, 30, false, true), Release(0)}},
+    // A change of side while the first opening runs: the slide must not go on on the new side.
+    {"NewSideWhileOpening",
+     WorldKind::bar,
+     {Write(Prop::screenSide, 2), Write(Prop::autoHide, 0), Write(Prop::screenSide, 0)}},
+    {"ClickNearTheTopWhileOpening",
+     WorldKind::demo,
+     {Taskbar(1, 30, true, true), Move(1000, 5), Press(0), Release(0)}},
     // A thickness written while the bar is held is applied at the drop.
     {"HeightWrittenDuringADrag",
      WorldKind::bar,
