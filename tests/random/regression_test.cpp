@@ -57,6 +57,11 @@ const Case kCases[] = {
      Then(Then(kOpenOptionsBesideTaskbar, kRetypeOpenSpeed),
           {Type("2"), Move(555, 394), Press(0), Release(0), Move(500, 400), Wait(2000),
            CloseBar()})},
+    // "Monitor" clicked while the bar still opens, then the end: the Monitor window goes
+    // first, and the bar that it hands the activation to must not reach it.
+    {"EndWithTheMonitorActiveWhileOpening",
+     WorldKind::demo,
+     {Move(1018, 16), Press(0), Release(0), CloseBar()}},
     // One step up from the largest int.
     {"SpinEditUpFromTheTopOfInt", WorldKind::demo,
      Then(Then(kOpenOptionsBesideTaskbar, kRetypeOpenSpeed), {Type("2147483647"), Key(VK_UP)})},
