@@ -98,6 +98,7 @@ void TComponent::DestroyComponents() {
     while (!FComponents.empty()) {
         TComponent* component = FComponents.back();
         RemoveComponent(component);
+        component->BeforeDestruction();
         delete component;
     }
 }
