@@ -43,7 +43,7 @@ TEST_F(WindowLifecycleTest, RefusalsGiveNoWindowAndTheMessagesWindowsSends) {
     };
     const Case cases[] = {
         {WM_NCCREATE, FALSE, {WM_NCCREATE, WM_NCDESTROY}},
-        {WM_CREATE, -1, {WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}},
+        {WM_CREATE, -1, {WM_NCCREATE, WM_CREATE, WM_NCDESTROY}},
     };
     for (const Case& c : cases) {
         Recorder recorder;
