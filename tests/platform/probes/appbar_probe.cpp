@@ -66,6 +66,12 @@ void unregistered(HWND stranger) {
     send(ABM_GETAUTOHIDEBAR, record(stranger, ABE_RIGHT), "unregistered");
 }
 
+void logWorkArea() {
+    RECT area{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    probe::log("work area %s", rectText(area).c_str());
+}
+
 // B, registered after A, asks for room on A's edge and on the edge beside it.
 void proposals(HWND b) {
     const std::pair<RECT, const char*> rights[] = {
@@ -96,6 +102,8 @@ void runProbe() {
     send(ABM_NEW, record(a, ABE_RIGHT), "A again");
     send(ABM_QUERYPOS, record(a, ABE_RIGHT, {0, 0, 1024, 768}), "A");
     send(ABM_SETPOS, record(a, ABE_RIGHT, {964, 0, 1024, 768}), "A");
+    logWorkArea();
+    send(ABM_GETSTATE, record(a, ABE_RIGHT), "A");
     send(ABM_NEW, record(b, ABE_RIGHT), "B");
     proposals(b);
     send(ABM_SETPOS, record(b, ABE_RIGHT, {904, 0, 964, 768}), "B beside A");
