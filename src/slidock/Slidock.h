@@ -111,6 +111,8 @@ class TSlidock : public TComponent {
 
     // ---- Watching the pointer ----
     void WatchTimerTick(TObject* Sender);
+    // The watch's check, told whether the form is the active window.
+    void CheckPointer(bool FormActive);
     void OwnerMouseMove();
 
     // ---- Dragging ----

@@ -86,7 +86,9 @@ void TSlidock::OwnerActivate(TMessage& Message) {
         if (LOWORD(Message.WParam) != WA_INACTIVE) {
             BeginOpen();
         } else {
-            WatchTimerTick(nullptr);
+            // Inside its WA_INACTIVE the form still is the active window (GetActiveWindow
+            // gives it until the message returns), so the check is told that it no longer is.
+            CheckPointer(false);
         }
     }
     SHAppBarMessage(ABM_ACTIVATE, &FAppBarData);
