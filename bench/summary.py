@@ -13,6 +13,16 @@ from pathlib import Path
 HOOK_GOAL = 1.3  # a mouse move through the hook, over one to a bare form
 IDLE_GOAL = 1.5  # voluntary context switches a second, hidden over open
 
+# The host benchmarks shown: executable, benchmark, what it measures, unit, nanoseconds a unit.
+HOST_ROWS = [
+    ("slidock_bench", "HookedMouseMove", "mouse move, hooked form", "ns", 1),
+    ("slidock_bench", "BareMouseMove", "mouse move, bare form", "ns", 1),
+    ("simdesk_bench", "sendToPlainWindow", "SendMessageA, plain window", "ns", 1),
+    ("simdesk_bench", "sendThroughSubclass", "SendMessageA, subclassed", "ns", 1),
+    ("simdesk_bench", "simulatedMinuteWithTwoTimers", "one simulated minute, two timers", "ms",
+     1e6),
+]
+
 
 def numbers(path):
     if not path.exists():
@@ -138,22 +148,13 @@ def main():
                          f"{s['cpu_ms_per_s']:.2f} ms/s | | 1 |")
     if wine["resident_memory_mib"] is not None:
         table.append(f"| resident memory, open | {wine['resident_memory_mib']:.1f} MiB | | 1 |")
-    for key in ("unpinned", "pinned"):
-        results = host[f"slidock_bench_{key}"]
-        if results:
-            b = results["benchmarks_ns"]
-            row(table, f"mouse move, hooked form ({key})", b.get("HookedMouseMove"), "ns", 2)
-            row(table, f"mouse move, bare form ({key})", b.get("BareMouseMove"), "ns", 2)
-    for key in ("unpinned", "pinned"):
-        results = host[f"simdesk_bench_{key}"]
-        if results:
-            b = results["benchmarks_ns"]
-            row(table, f"SendMessageA, plain window ({key})", b.get("sendToPlainWindow"), "ns", 2)
-            row(table, f"SendMessageA, subclassed ({key})", b.get("sendThroughSubclass"), "ns", 2)
-            minute = b.get("simulatedMinuteWithTwoTimers")
-            if minute:
-                row(table, f"simulated minute, two timers ({key})",
-                    {k: (v / 1e6 if k != "n" else v) for k, v in minute.items()}, "ms", 3)
+    for bench, name, what, unit, per_unit in HOST_ROWS:
+        for key in ("unpinned", "pinned"):
+            results = host[f"{bench}_{key}"]
+            if results and name in results["benchmarks_ns"]:
+                s = results["benchmarks_ns"][name]
+                scaled = {k: (v if k == "n" else v / per_unit) for k, v in s.items()}
+                row(table, f"{what} ({key})", scaled, unit, 2 if unit == "ns" else 3)
 
     goals = [("hook over bare, unpinned", ratios["hook_over_bare_unpinned"], HOOK_GOAL),
              ("hook over bare, pinned", ratios["hook_over_bare_pinned"], HOOK_GOAL),
