@@ -65,7 +65,9 @@ class TComponent : public TPersistent {
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
   protected:
-    void Destroying();  // sets csDestroying; events are no longer raised
+    // Sets csDestroying here and in every owned component, all the way down; events are no
+    // longer raised.
+    void Destroying();
 
   private:
     friend class TDesignReader;
