@@ -20,6 +20,9 @@ fresh_prefix() {
     # Wine's menu builder would copy the Start menu's shortcuts into this machine's desktop
     # menus: here they land in the case's folder.
     export XDG_DATA_HOME="$E2E_WORK/xdg" XDG_CONFIG_HOME="$E2E_WORK/xdg-config"
+    # Nothing reaches a display of the person running the suite; start_session makes the
+    # case's own screen when the program runs.
+    unset DISPLAY
     wine_env
     trap end_session EXIT
     log "making the Wine prefix $E2E_PREFIX"
