@@ -257,6 +257,7 @@ void killWindowTimers(State& state, HWND window);
 // ---- Painting (Painting.cpp) ----
 void invalidateClient(State& state, Window& window, bool erase);
 void invalidateTree(State& state, Window& window);
+void eraseNow(State& state, HWND window);  // WM_ERASEBKGND for what awaits it, children too
 bool takePaintMessage(State& state, MSG& message, HWND filter);
 void resizeSurface(Window& window);
 void closeWindowDcs(Window& window);
