@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "simdesk/AppBarService.h"
+#include "simdesk/AppDataFolder.h"
 #include "simdesk/Desktop.h"
 #include "simdesk/Raster.h"
 #include "simdesk/Unimplemented.h"
@@ -171,6 +172,9 @@ struct Desktop::State final : AppBarService::Host {
     AppBarService shell;
     std::optional<Taskbar> taskbar;
     std::vector<ShellExecution> executed;
+    std::vector<std::string> registeredMessages;  // RegisterWindowMessageA, from 0xC000 on
+
+    AppDataFolder appData;
 
     // The log.
     std::vector<TraceEntry> trace;

@@ -194,6 +194,13 @@ const void* const kBoundaryFunctions[] =
                                                                                                                       LPCSTR,
                                                                                                                       INT))};
 
+// The shell's broadcasts, the user's folders and the files kept there.
+const void* const kFileAndBroadcastFunctions[] = {
+    SIGNATURE(UINT, RegisterWindowMessageA, (LPCSTR))
+        SIGNATURE(HRESULT, SHGetFolderPathA, (HWND, int, HANDLE, DWORD, LPSTR))
+            SIGNATURE(BOOL, CreateDirectoryA, (LPCSTR, LPSECURITY_ATTRIBUTES)) SIGNATURE(
+                BOOL, MoveFileExA, (LPCSTR, LPCSTR, DWORD)) SIGNATURE(BOOL, DeleteFileA, (LPCSTR))};
+
 #undef SIGNATURE
 
 static_assert(sizeof(void*) != 4 || sizeof(APPBARDATA) == 36,
@@ -202,6 +209,8 @@ static_assert(sizeof(RECT) == 16 && sizeof(POINT) == 8, "RECT and POINT hold 32-
 static_assert(ABM_WINDOWPOSCHANGED == 9 && ABN_FULLSCREENAPP == 2 && ABS_ALWAYSONTOP == 2);
 static_assert(WM_USER + 10 == 1034 && WM_WINDOWPOSCHANGED == 0x47 && WM_SHOWWINDOW == 0x18);
 static_assert((SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE) == 19);
+static_assert(WM_DISPLAYCHANGE == 0x7E && CSIDL_APPDATA == 0x1A && MAX_PATH == 260);
+static_assert(MOVEFILE_REPLACE_EXISTING == 1 && MOVEFILE_WRITE_THROUGH == 8);
 
 }  // namespace
 
@@ -210,8 +219,13 @@ int main() {
     for (const void* function : kBoundaryFunctions) {
         if (function == nullptr) ++missing;
     }
+    for (const void* function : kFileAndBroadcastFunctions) {
+        if (function == nullptr) ++missing;
+    }
     std::printf("%u boundary functions, %d missing\n",
-                static_cast<unsigned>(sizeof kBoundaryFunctions / sizeof kBoundaryFunctions[0]),
+                static_cast<unsigned>(sizeof kBoundaryFunctions / sizeof kBoundaryFunctions[0] +
+                                      sizeof kFileAndBroadcastFunctions /
+                                          sizeof kFileAndBroadcastFunctions[0]),
                 missing);
     return missing == 0 ? 0 : 1;
 }
