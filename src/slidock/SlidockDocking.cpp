@@ -22,6 +22,17 @@ void TSlidock::ApplySide() {
     }
     if (FSideApplied) return;
 
+    DockOnEdge();
+    if (FAutoHide) {
+        // The form stands at its hidden place: a freshly docked auto-hiding bar slides open.
+        SinkIfHidden();
+        BeginOpen();
+    } else {
+        Restack(FAppBarData.hWnd, HWND_TOPMOST);
+    }
+}
+
+void TSlidock::DockOnEdge() {
     FAppBarData.uEdge = FScreenSide;
     FAppBarData.uCallbackMessage = AppBarCallbackMessage;
     // The shell allows one auto-hide bar per edge; with another in place this bar docks as an
@@ -53,14 +64,6 @@ void TSlidock::ApplySide() {
     PlaceOnEdge();
     FSideApplied = true;
     FWatchTimer->SetEnabled(true);
-
-    if (FAutoHide) {
-        // The form stands at its hidden place: a freshly docked auto-hiding bar slides open.
-        SinkIfHidden();
-        BeginOpen();
-    } else {
-        Restack(FAppBarData.hWnd, HWND_TOPMOST);
-    }
 }
 
 void TSlidock::PlaceOnEdge() {
