@@ -37,6 +37,14 @@ const TClassInfo& TForm3::ClassInfo() {
     return info;
 }
 
+void TForm3::WndProc(TMessage& Message) {
+    TForm::WndProc(Message);
+    if (Message.Msg == CM_DIALOGKEY && Message.WParam == VK_ESCAPE && Message.Result == 0) {
+        Close();
+        Message.Result = 1;
+    }
+}
+
 void TForm3::CheckBox1Click(TObject*) {
     Form1->Slidock1->SetAutoHide(CheckBox1->Checked());
 }

@@ -255,6 +255,9 @@ void TForm::WndProc(TMessage& Message) {
             if (!Destroyed()) Close();
             Message.Result = 0;
             return;
+        case CM_DIALOGKEY:
+            Message.Result = DialogKey(Message.WParam) ? 1 : 0;
+            return;
         default:
             TWinControl::WndProc(Message);
             return;
