@@ -50,6 +50,7 @@ struct WindowClass {
     int windowExtra = 0;
     HINSTANCE instance = nullptr;
     HBRUSH background = nullptr;  // a brush, or COLOR_x + 1
+    HICON icon = nullptr;
     bool registered = true;
     int liveWindows = 0;
 };
@@ -175,6 +176,9 @@ struct Desktop::State final : AppBarService::Host {
     std::vector<std::string> registeredMessages;  // RegisterWindowMessageA, from 0xC000 on
 
     AppDataFolder appData;
+
+    // The program's own module: the names of its icon resources, a handle being 1 + index.
+    std::vector<std::string> programIcons;
 
     // The log.
     std::vector<TraceEntry> trace;
