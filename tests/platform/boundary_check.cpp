@@ -102,14 +102,12 @@ const void* const kBoundaryFunctions[] = {
     SIGNATURE(BOOL, DestroyMenu, (HMENU)),
     SIGNATURE(UINT_PTR, SHAppBarMessage, (DWORD, PAPPBARDATA)),
     SIGNATURE(HINSTANCE, ShellExecuteA, (HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT)),
+    SIGNATURE(UINT, RegisterWindowMessageA, (LPCSTR)),
+    SIGNATURE(HRESULT, SHGetFolderPathA, (HWND, int, HANDLE, DWORD, LPSTR)),
+    SIGNATURE(BOOL, CreateDirectoryA, (LPCSTR, LPSECURITY_ATTRIBUTES)),
+    SIGNATURE(BOOL, MoveFileExA, (LPCSTR, LPCSTR, DWORD)),
+    SIGNATURE(BOOL, DeleteFileA, (LPCSTR)),
 };
-
-// The shell's broadcasts, the user's folders and the files kept there.
-const void* const kFileAndBroadcastFunctions[] = {
-    SIGNATURE(UINT, RegisterWindowMessageA, (LPCSTR))
-        SIGNATURE(HRESULT, SHGetFolderPathA, (HWND, int, HANDLE, DWORD, LPSTR))
-            SIGNATURE(BOOL, CreateDirectoryA, (LPCSTR, LPSECURITY_ATTRIBUTES)) SIGNATURE(
-                BOOL, MoveFileExA, (LPCSTR, LPCSTR, DWORD)) SIGNATURE(BOOL, DeleteFileA, (LPCSTR))};
 
 #undef SIGNATURE
 
@@ -129,13 +127,8 @@ int main() {
     for (const void* function : kBoundaryFunctions) {
         if (function == nullptr) ++missing;
     }
-    for (const void* function : kFileAndBroadcastFunctions) {
-        if (function == nullptr) ++missing;
-    }
     std::printf("%u boundary functions, %d missing\n",
-                static_cast<unsigned>(sizeof kBoundaryFunctions / sizeof kBoundaryFunctions[0] +
-                                      sizeof kFileAndBroadcastFunctions /
-                                          sizeof kFileAndBroadcastFunctions[0]),
+                static_cast<unsigned>(sizeof kBoundaryFunctions / sizeof kBoundaryFunctions[0]),
                 missing);
     return missing == 0 ? 0 : 1;
 }
