@@ -93,3 +93,31 @@ void TForm1::Button3Click(TObject*) {
 void TForm1::Exit1Click(TObject*) {
     Close();
 }
+
+// With no file the bar keeps its stored design's values, and the Options window its own.
+void TForm1::RestoreSettings() {
+    FSettingsFile = TSettingsFile::UserFile();
+    if (const std::optional<TBarSettings> read = FSettingsFile.Read()) {
+        ApplySettings(*read, *Slidock1);
+        Form3->ShowBarValues();
+    }
+    FRemembered = SettingsOf(*Slidock1);
+}
+
+void TForm1::RememberSettings() {
+    if (!FRemembered) return;
+    const TBarSettings now = SettingsOf(*Slidock1);
+    if (now != *FRemembered && FSettingsFile.Write(now)) FRemembered = now;
+}
+
+// Also when nothing changed: a file that could not be read is made whole again.
+void TForm1::RememberSettingsAtEnd() {
+    if (!FRemembered) return;
+    const TBarSettings now = SettingsOf(*Slidock1);
+    if (FSettingsFile.Write(now)) FRemembered = now;
+}
+
+void TForm1::WndProc(TMessage& Message) {
+    TForm::WndProc(Message);
+    if (Message.Msg == WM_WINDOWPOSCHANGED) RememberSettings();
+}

@@ -36,6 +36,9 @@ class TForm3 : public TForm {
     void CheckBox2Click(TObject* Sender);
     void Button1Click(TObject* Sender);
 
+    // The bar's values in the controls, once its settings have been restored.
+    void ShowBarValues();
+
   protected:
     // Escape closes the window, which has no button of its own for that.
     void WndProc(TMessage& Message) override;
