@@ -101,19 +101,27 @@ void TForm1::RestoreSettings() {
         ApplySettings(*read, *Slidock1);
         Form3->ShowBarValues();
     }
-    FRemembered = SettingsOf(*Slidock1);
+    FRemembered = SettingsToRemember();
+}
+
+// Auto-hide as the user chose it: the bar gives it up by itself on an edge where another
+// window already hides, and the "AutoHide" box keeps the choice.
+TBarSettings TForm1::SettingsToRemember() const {
+    TBarSettings settings = SettingsOf(*Slidock1);
+    settings.AutoHide = Form3->CheckBox1->Checked();
+    return settings;
 }
 
 void TForm1::RememberSettings() {
     if (!FRemembered) return;
-    const TBarSettings now = SettingsOf(*Slidock1);
+    const TBarSettings now = SettingsToRemember();
     if (now != *FRemembered && FSettingsFile.Write(now)) FRemembered = now;
 }
 
 // Also when nothing changed: a file that could not be read is made whole again.
 void TForm1::RememberSettingsAtEnd() {
     if (!FRemembered) return;
-    const TBarSettings now = SettingsOf(*Slidock1);
+    const TBarSettings now = SettingsToRemember();
     if (FSettingsFile.Write(now)) FRemembered = now;
 }
 

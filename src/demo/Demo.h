@@ -44,6 +44,8 @@ class TForm1 : public TForm {
     void WndProc(TMessage& Message) override;
 
   private:
+    TBarSettings SettingsToRemember() const;
+
     TSettingsFile FSettingsFile{std::string()};
     std::optional<TBarSettings> FRemembered;  // what the file holds; nothing before restoring
 };

@@ -105,6 +105,16 @@ TEST_F(SettingsTest, RestoredValuesAreInPlaceBeforeTheShowAndInTheOptionsWindow)
     RunProgram();
 }
 
+// An auto-hiding taskbar holds the right edge, so the bar gives up hiding by itself: what is
+// remembered is the user's choice, which the "AutoHide" box still shows.
+TEST_F(SettingsTest, AutoHideGivenUpByTheBarIsRememberedAsTheUserChoseIt) {
+    desktop.setTaskbar(simdesk::Taskbar{ABE_RIGHT, 30, true});
+    Wait(100);
+    Then([] { ASSERT_FALSE(Form1->Slidock1->AutoHide()); });
+    RunProgram();
+    EXPECT_EQ(Saved().AutoHide, std::optional<bool>(true));
+}
+
 struct BadFileCase {
     const char* name;
     std::string text;  // empty: a folder stands where the file should be
