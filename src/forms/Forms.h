@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "forms/ControlCanvas.h"
 #include "forms/Controls.h"
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
@@ -90,7 +91,7 @@ class TForm : public TWinControl {
     bool FPositionApplied = false;
     TNotifyEvent FOnShow;
     TNotifyEvent FOnPaint;
-    std::unique_ptr<TCanvas> FCanvas;
+    std::unique_ptr<TControlCanvas> FCanvas;
 };
 
 // Reads the stored design that class T names (see Registry.h) into a new form of that class.

@@ -84,6 +84,14 @@ struct WindowChange {
     HWND insertAfter = nullptr;  // HWND_TOPMOST, HWND_BOTTOM, ... when restacked
 };
 
+// GDI work done since the process began (GDI's tables are process-wide, as on Windows): what
+// drawing costs, for tests that compare two readings.
+struct GdiCounts {
+    uint64_t contextsOpened = 0;  // GetDC and BeginPaint
+    uint64_t selections = 0;      // SelectObject calls
+    uint64_t objectsMade = 0;     // pens, brushes and fonts created
+};
+
 struct TraceEntry {
     enum class Kind { shellCall, windowChange, shellExecute };
     Kind kind = Kind::shellCall;
@@ -210,6 +218,10 @@ class Desktop {
     std::vector<HWND> taskbarButtons() const;
     // The texts drawn into a window (by TextOutA and DrawTextA) since it was last erased.
     std::vector<std::string> textsDrawn(HWND window) const;
+    // Device contexts of a window that are open now (GetDC not yet released, BeginPaint not
+    // yet ended).
+    int openDeviceContexts(HWND window) const;
+    static GdiCounts gdiCounts();
 
     const std::vector<TraceEntry>& trace() const;
     void clearTrace();

@@ -1,7 +1,7 @@
 // ShowWindow: WM_SHOWWINDOW when the visibility changes (for hiding too), then the change
 // through SetWindowPos's path (WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED); showing a top-level
 // window brings it up and activates it unless told not to, hiding the active one hands
-// activation on.
+// activation on (after WM_WINDOWPOSCHANGED).
 #include "simdesk/DesktopState.h"
 
 namespace {
@@ -44,5 +44,8 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
         if (state.find(hWnd) == nullptr) return wasVisible ? TRUE : FALSE;
     }
     simdesk::placeWindow(state, hWnd, HWND_TOP, 0, 0, 0, 0, flags, "ShowWindow");
+    // Only ShowWindow hands the activation on: SetWindowPos's SWP_HIDEWINDOW leaves the
+    // hidden window active (as on Windows, which Wine follows).
+    if (!show && state.active == hWnd) simdesk::activateNext(state, hWnd);
     return wasVisible ? TRUE : FALSE;
 }

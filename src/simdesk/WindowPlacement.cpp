@@ -23,35 +23,34 @@ std::string hex(UINT value) {
     return text;
 }
 
-// The WINDOWPOS as Windows hands it to WM_WINDOWPOSCHANGING: the current place where the
-// flags keep it, and no show or hide flag that would change nothing.
+// The WINDOWPOS as Windows hands it to WM_WINDOWPOSCHANGING: the caller's values as they
+// stand, also those that the flags say to ignore.
 WINDOWPOS proposal(const Window& window, HWND insertAfter, int x, int y, int cx, int cy,
                    UINT flags) {
     WINDOWPOS pos{window.handle, insertAfter, x, y, cx, cy, flags};
-    if ((flags & SWP_NOMOVE) != 0) {
-        pos.x = window.rect.left;
-        pos.y = window.rect.top;
-    }
-    if ((flags & SWP_NOSIZE) != 0) {
-        pos.cx = window.width();
-        pos.cy = window.height();
-    }
-    const bool visible = (window.style & WS_VISIBLE) != 0;
-    if (visible) pos.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
-    if (!visible) pos.flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
     // Activation belongs to top-level windows of this program.
     if (window.child() || window.otherProgram) pos.flags |= SWP_NOACTIVATE;
     return pos;
 }
 
+// Windows drops a restack that would leave the window where it is: HWND_TOP for the first of
+// its siblings, or the window itself as its own insert-after. WM_WINDOWPOSCHANGED then carries
+// SWP_NOZORDER.
+void dropIdleRestack(State& state, const Window& window, WINDOWPOS& pos) {
+    if ((pos.flags & SWP_NOZORDER) != 0) return;
+    const std::vector<HWND>& siblings = siblingsOf(state, window);
+    const bool first = !siblings.empty() && siblings.front() == window.handle;
+    if ((pos.hwndInsertAfter == HWND_TOP && first) || pos.hwndInsertAfter == window.handle)
+        pos.flags |= SWP_NOZORDER;
+}
+
 struct Applied {
     RECT before{};
-    bool hidden = false;
 };
 
 // Makes the change, and adds the flags that say what did not change for WM_WINDOWPOSCHANGED.
 Applied apply(State& state, Window& window, WINDOWPOS& pos) {
-    Applied applied{screenRect(state, window), false};
+    Applied applied{screenRect(state, window)};
     const RECT oldRect = window.rect;
     const Insets oldFrame = window.frame;
     const int oldClientWidth = window.clientWidth();
@@ -79,10 +78,7 @@ Applied apply(State& state, Window& window, WINDOWPOS& pos) {
         window.style |= WS_VISIBLE;
         invalidateTree(state, window);
     }
-    if ((pos.flags & SWP_HIDEWINDOW) != 0) {
-        window.style &= ~static_cast<DWORD>(WS_VISIBLE);
-        applied.hidden = true;
-    }
+    if ((pos.flags & SWP_HIDEWINDOW) != 0) window.style &= ~static_cast<DWORD>(WS_VISIBLE);
     const bool clientMoved = window.rect.left + window.frame.left != oldRect.left + oldFrame.left ||
                              window.rect.top + window.frame.top != oldRect.top + oldFrame.top;
     if (!clientMoved) pos.flags |= kSwpNoClientMove;
@@ -108,15 +104,12 @@ void logChange(State& state, const Window& window, const WINDOWPOS& pos, const R
     logEntry(state, std::move(entry));
 }
 
-void activateAfter(State& state, HWND handle, const WINDOWPOS& pos, bool hidden) {
-    Window* window = state.find(handle);
-    if (window == nullptr) return;
-    if (hidden) {
-        if (state.active == handle) activateNext(state, handle);
-        return;
-    }
-    if ((pos.flags & SWP_NOACTIVATE) != 0 || (window->style & WS_VISIBLE) == 0) return;
-    if ((window->exStyle & WS_EX_NOACTIVATE) != 0 || state.active == handle) return;
+// A window shown or placed without SWP_NOACTIVATE is activated inside the call, before
+// WM_WINDOWPOSCHANGED; WS_EX_NOACTIVATE keeps only clicks and hand-overs away.
+void activateInside(State& state, HWND handle, const WINDOWPOS& pos) {
+    const Window* window = state.find(handle);
+    if (window == nullptr || (pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) != 0) return;
+    if ((window->style & WS_VISIBLE) == 0 || state.active == handle) return;
     activate(state, handle, WA_ACTIVE, false);
 }
 
@@ -132,11 +125,19 @@ BOOL placeWindow(State& state, HWND handle, HWND insertAfter, int x, int y, int 
     sendMessage(state, handle, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     window = state.find(handle);
     if (window == nullptr) return FALSE;
+    dropIdleRestack(state, *window, pos);
     const Applied applied = apply(state, *window, pos);
     logChange(state, *window, pos, applied.before, call,
               std::strcmp(call, "MoveWindow") == 0 || std::strcmp(call, "SetWindowPos") == 0);
+    activateInside(state, handle, pos);
+    window = state.find(handle);
+    if (window == nullptr) return TRUE;
+    // WM_WINDOWPOSCHANGED tells where the window now stands.
+    pos.x = window->rect.left;
+    pos.y = window->rect.top;
+    pos.cx = window->width();
+    pos.cy = window->height();
     sendMessage(state, handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-    activateAfter(state, handle, pos, applied.hidden);
     return TRUE;
 }
 

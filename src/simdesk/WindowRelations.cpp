@@ -76,10 +76,14 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
     if (bEnable) {
         window->style &= ~static_cast<DWORD>(WS_DISABLED);
     } else {
+        // The capture is given up by DefWindowProcA's WM_CANCELMODE: a window that answers
+        // WM_CANCELMODE itself keeps it.
+        simdesk::sendMessage(state, hWnd, WM_CANCELMODE, 0, 0);
+        window = state.find(hWnd);
+        if (window == nullptr) return FALSE;
         window->style |= WS_DISABLED;
         if (state.focus == hWnd || simdesk::isDescendant(state, hWnd, state.focus))
             simdesk::setFocus(state, nullptr);
-        if (state.capture == hWnd) simdesk::releaseCapture(state);
     }
     simdesk::sendMessage(state, hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;

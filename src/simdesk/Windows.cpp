@@ -84,9 +84,10 @@ void freeWindowTree(State& state, HWND handle) {
 }
 
 void sendDestroyMessages(State& state, HWND handle) {
+    // The capture goes with its window, and nobody is told.
     if (state.capture != nullptr &&
         (state.capture == handle || isDescendant(state, handle, state.capture)))
-        releaseCapture(state);
+        state.capture = nullptr;
     if (state.focus != nullptr &&
         (state.focus == handle || isDescendant(state, handle, state.focus)))
         setFocus(state, nullptr);

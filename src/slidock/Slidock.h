@@ -82,6 +82,8 @@ class TSlidock : public TComponent {
     // A side that differs from FShownSide becomes FShownSide and is raised through
     // OnStateChanged; the same side changes nothing.
     void ReportSide(TScreenSide Side);
+    // Width (Sideways) or Height has taken a new value.
+    void ThicknessWritten(bool Sideways);
 
     // ---- Docking ----
     void ApplySide();
@@ -90,6 +92,7 @@ class TSlidock : public TComponent {
     void PlaceOnEdge();
     bool EdgeHasOtherAutoHideBar();
     void SinkIfHidden();
+    void KeepOnScreen();                                 // a desktop bar wholly on the screen
     static void Restack(HWND Window, HWND InsertAfter);  // z-order only, no activation
 
     // ---- The owner's window ----
@@ -105,7 +108,6 @@ class TSlidock : public TComponent {
     void ShellRestarted();
     void RedockKeepingState();  // docks the edge side afresh, open or hidden as it stood
     void StandOpen();           // at the open place at once, no slide
-    void KeepOnScreen();        // a desktop bar off the screen comes back inside it
 
     // ---- Sliding ----
     void BeginOpen();
@@ -116,6 +118,8 @@ class TSlidock : public TComponent {
 
     // ---- Watching the pointer ----
     void WatchTimerTick(TObject* Sender);
+    // The watch's check, told whether the form is the active window.
+    void CheckPointer(bool FormActive);
     void OwnerMouseMove();
 
     // ---- Dragging ----
@@ -168,4 +172,7 @@ class TSlidock : public TComponent {
     UINT FTaskbarCreatedMessage = 0;
     int32_t FDragFormWidth = 0;
     int32_t FDragFormHeight = 0;
+    // Written while a drag showed another side; the drop applies them.
+    bool FWidthWrittenInDrag = false;
+    bool FHeightWrittenInDrag = false;
 };

@@ -2,8 +2,6 @@
 // forgets every desktop toolbar when it starts again and says so with the registered message
 // "TaskbarCreated". An edge bar docks afresh on the screen as it now is, staying open or hidden
 // as it was; a floating bar is only kept on the screen. A drag under way is called off first.
-#include <algorithm>
-
 #include "slidock/Slidock.h"
 
 // A bar not yet shown docks on the new screen at its first show.
@@ -50,17 +48,5 @@ void TSlidock::StandOpen() {
         MoveWindow(FForm->Handle(), FForm->Left(), FOpenTop, FForm->Width(), FForm->Height(), TRUE);
     }
     Restack(FAppBarData.hWnd, HWND_TOPMOST);
-    PaintOwner();
-}
-
-// The shortest way back onto the screen; a form larger than the screen keeps its top left
-// corner on it.
-void TSlidock::KeepOnScreen() {
-    const int left =
-        std::max(0, std::min(FForm->Left(), GetSystemMetrics(SM_CXSCREEN) - FForm->Width()));
-    const int top =
-        std::max(0, std::min(FForm->Top(), GetSystemMetrics(SM_CYSCREEN) - FForm->Height()));
-    if (left == FForm->Left() && top == FForm->Top()) return;
-    MoveWindow(FForm->Handle(), left, top, FForm->Width(), FForm->Height(), TRUE);
     PaintOwner();
 }

@@ -17,9 +17,10 @@ TEST_F(WindowLifecycleTest, CreationSendsNcCreateCreateSizeMoveThenShows) {
         CreateWindowExA(0, simdesk_test::kRecordingClass, "Caption", WS_OVERLAPPED | WS_VISIBLE, 10,
                         20, 200, 100, nullptr, nullptr, nullptr, &recorder);
     ASSERT_NE(window, nullptr);
-    const std::vector<UINT> expected{
-        WM_NCCREATE,          WM_CREATE,           WM_SIZE,        WM_MOVE,    WM_SHOWWINDOW,
-        WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_ACTIVATEAPP, WM_ACTIVATE};
+    // The show activates between WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED.
+    const std::vector<UINT> expected{WM_NCCREATE,    WM_CREATE,     WM_SIZE,
+                                     WM_MOVE,        WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
+                                     WM_ACTIVATEAPP, WM_ACTIVATE,   WM_WINDOWPOSCHANGED};
     EXPECT_EQ(
         recorder.names({WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
                         WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_ACTIVATEAPP, WM_ACTIVATE}),
@@ -106,9 +107,8 @@ TEST_F(WindowLifecycleTest, ADestroyedWindowLeavesNoTimerCaptureFocusOrShellRegi
     const size_t seen = recorder.log.size();
     desktop.advance(100);
     EXPECT_EQ(recorder.log.size(), seen) << "no WM_TIMER after destruction";
-    // The capture was given up before the window heard WM_DESTROY.
-    EXPECT_EQ(recorder.names({WM_CAPTURECHANGED, WM_DESTROY}),
-              (std::vector<UINT>{WM_CAPTURECHANGED, WM_DESTROY}));
+    // The capture went with the window, without WM_CAPTURECHANGED.
+    EXPECT_EQ(recorder.names({WM_CAPTURECHANGED, WM_DESTROY}), (std::vector<UINT>{WM_DESTROY}));
 }
 
 TEST_F(WindowLifecycleTest, WmCloseDestroysThroughDefWindowProc) {

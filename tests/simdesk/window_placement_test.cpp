@@ -99,7 +99,7 @@ TEST_F(WindowPlacementTest, ShowWindowOrderForShowingAndHiding) {
     other.log.clear();
     EXPECT_FALSE(ShowWindow(hidden, SW_SHOW));
     EXPECT_EQ(other.names(kinds), (std::vector<UINT>{WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
-                                                     WM_WINDOWPOSCHANGED, WM_ACTIVATE}));
+                                                     WM_ACTIVATE, WM_WINDOWPOSCHANGED}));
     EXPECT_EQ(other.only({WM_SHOWWINDOW}).front().wParam, static_cast<WPARAM>(TRUE));
     EXPECT_EQ(GetActiveWindow(), hidden);
 
@@ -122,7 +122,8 @@ TEST_F(WindowPlacementTest, ShowingWithoutActivation) {
         int command;
         DWORD exStyle;
     };
-    const Case cases[] = {{SW_SHOWNA, 0}, {SW_SHOWNOACTIVATE, 0}, {SW_SHOW, WS_EX_NOACTIVATE}};
+    // WS_EX_NOACTIVATE does not keep SW_SHOW from activating: only clicks and hand-overs.
+    const Case cases[] = {{SW_SHOWNA, 0}, {SW_SHOWNOACTIVATE, 0}, {SW_SHOWNA, WS_EX_NOACTIVATE}};
     for (const Case& c : cases) {
         Recorder other;
         const HWND shown = topLevel(other, RECT{0, 0, 10, 10}, WS_POPUP, c.exStyle);
