@@ -406,6 +406,7 @@ typedef struct _AppBarData {
 #define HWND_TOP ((HWND)0)
 #define HWND_BOTTOM ((HWND)1)
 #define HWND_TOPMOST ((HWND)-1)
+#define HWND_BROADCAST ((HWND)0xffff)
 #define HWND_NOTOPMOST ((HWND)-2)
 
 #define GW_HWNDNEXT 2

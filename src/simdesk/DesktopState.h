@@ -249,6 +249,10 @@ void postMessage(State& state, HWND window, UINT message, WPARAM wParam, LPARAM 
 // The next message by Windows' order (posted, WM_QUIT, WM_PAINT, WM_TIMER), without waiting.
 bool nextMessage(State& state, MSG& message, HWND filter, UINT first, UINT last, bool remove);
 void dispatchUntilIdle(State& state);  // stops at WM_QUIT, leaving it pending
+// HWND_BROADCAST (Broadcast.cpp): to every top-level window as they stand when it starts,
+// hidden and disabled ones too, never to a child.
+BOOL broadcastPost(State& state, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT broadcastSend(State& state, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- Timers (Timers.cpp) ----
 bool takeDueTimer(State& state, MSG& message, HWND filter, bool remove);

@@ -12,11 +12,6 @@ namespace {
 // The screen's colour depth, as WM_DISPLAYCHANGE reports it.
 constexpr WPARAM kBitsPerPixel = 32;
 
-// A broadcast reaches the top-level windows as they stand when it starts.
-std::vector<HWND> topLevelWindowsNow(const State& state) {
-    return state.zOrder;
-}
-
 }  // namespace
 
 void Desktop::setScreenSize(int width, int height) {
@@ -34,19 +29,14 @@ void Desktop::setScreenSize(int width, int height) {
     state.shell.setScreenSize(width, height);
     if (state.taskbar) setTaskbar(state.taskbar);  // re-placed on the new edge
 
-    const LPARAM size = MAKELPARAM(width, height);
-    for (HWND window : topLevelWindowsNow(state)) {
-        if (state.find(window) != nullptr)
-            sendMessage(state, window, WM_DISPLAYCHANGE, kBitsPerPixel, size);
-    }
+    broadcastSend(state, WM_DISPLAYCHANGE, kBitsPerPixel, MAKELPARAM(width, height));
     settle(state);
 }
 
 void Desktop::restartShell() {
     State& state = *state_;
     state.shell.forgetAllBars();
-    const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
-    for (HWND window : topLevelWindowsNow(state)) postMessage(state, window, taskbarCreated, 0, 0);
+    broadcastPost(state, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
     settle(state);
 }
 
