@@ -23,8 +23,8 @@ LRESULT CALLBACK noteBroadcast(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 void listen(HWND window) {
-    logging = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&noteBroadcast)));
+    logging = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&noteBroadcast)));
 }
 
 void logReceived(const char* how) {
