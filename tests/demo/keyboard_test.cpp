@@ -9,23 +9,7 @@
 namespace demotest {
 namespace {
 
-class KeyboardTest : public DemoTest {
-  protected:
-    void ShowOptions() {
-        Wait(100);
-        ClickOn([] { return Form1->Button3; });
-        Then([this] { ASSERT_TRUE(Visible(Form3)); });
-    }
-    void Retype(TSpinEdit* TForm3::*edit, std::string text) {
-        ClickOn([edit] { return Form3->*edit; });
-        Key(VK_END);
-        Then([this] { desktop.keyDown(VK_SHIFT); });
-        Key(VK_HOME);
-        Then([this] { desktop.keyUp(VK_SHIFT); });
-        Key(VK_DELETE);
-        Type(std::move(text));
-    }
-};
+class KeyboardTest : public DemoTest {};
 
 // The number typed last is brought within its range before the bar gets it, as when "Apply"
 // takes the focus from it with a click.

@@ -9,6 +9,7 @@
 #include "SlidockRig.h"
 
 using slidocktest::BarRig;
+using slidocktest::DraggedBar;
 using slidocktest::RigOptions;
 
 namespace {
@@ -16,20 +17,6 @@ namespace {
 using Calls = std::vector<std::string>;
 using Sides = std::vector<TScreenSide>;
 using simdesk::MouseButton;
-
-// As the drag tests: 1024 by 768 with a 30-pixel taskbar at the bottom, the bar always open,
-// 50 thick, 80 by 160 on the desktop.
-RigOptions DraggedBar(TScreenSide side) {
-    RigOptions options;
-    options.desktop.taskbar = simdesk::Taskbar{ABE_BOTTOM, 30, false, true, nullptr};
-    options.setup = [side](TSlidock& bar) {
-        bar.SetScreenSide(side);
-        bar.SetAutoHide(false);
-        bar.SetWidthOnDesktop(80);
-        bar.SetHeightOnDesktop(160);
-    };
-    return options;
-}
 
 std::vector<RECT> Claims(const BarRig& rig) {
     std::vector<RECT> claims;

@@ -9,6 +9,7 @@
 #include "SlidockRig.h"
 
 using slidocktest::BarRig;
+using slidocktest::OnSide;
 using slidocktest::RigOptions;
 
 namespace {
@@ -16,15 +17,6 @@ namespace {
 using Calls = std::vector<std::string>;
 const Calls kAutoHiding = {"ABM_GETAUTOHIDEBAR", "ABM_NEW", "ABM_QUERYPOS", "ABM_SETPOS",
                            "ABM_SETAUTOHIDEBAR 1"};
-
-RigOptions OnSide(TScreenSide side, bool autoHide = true) {
-    RigOptions options;
-    options.setup = [side, autoHide](TSlidock& bar) {
-        bar.SetScreenSide(side);
-        bar.SetAutoHide(autoHide);
-    };
-    return options;
-}
 
 // The bar's claim as the shell holds it.
 std::optional<RECT> Claim(BarRig& rig) {
