@@ -38,6 +38,8 @@ class TForm1 : public TForm {
     void RestoreSettings();
     void RememberSettings();
     void RememberSettingsAtEnd();
+    // The "AutoHide" box's choice, which the bar may have given up by itself.
+    void AutoHideChosen(bool Value);
 
   protected:
     // Every move or sizing of the bar may follow a change of its side (a drop among them).
@@ -47,7 +49,9 @@ class TForm1 : public TForm {
     TBarSettings SettingsToRemember() const;
 
     TSettingsFile FSettingsFile{std::string()};
-    std::optional<TBarSettings> FRemembered;  // what the file holds; nothing before restoring
+    bool FAutoHideChosen = true;
+    std::optional<TBarSettings>
+        FRemembered;  // what the file holds; nothing before and after the run
 };
 
 extern TForm1* Form1;

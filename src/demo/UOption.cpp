@@ -47,7 +47,7 @@ void TForm3::WndProc(TMessage& Message) {
 
 void TForm3::CheckBox1Click(TObject*) {
     Form1->Slidock1->SetAutoHide(CheckBox1->Checked());
-    Form1->RememberSettings();
+    Form1->AutoHideChosen(CheckBox1->Checked());
 }
 
 void TForm3::CheckBox2Click(TObject*) {
