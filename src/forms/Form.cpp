@@ -60,6 +60,11 @@ TForm::~TForm() {
     FCanvas.reset();
 }
 
+void TForm::BeforeDestruction() {
+    Destroying();
+    DestroyHandle();
+}
+
 const TClassInfo& TForm::ClassInfo() {
     static const TClassInfo info(
         TClassBuilder<TForm>("TForm", TWinControl::ClassInfo())

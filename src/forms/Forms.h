@@ -21,6 +21,10 @@ class TForm : public TWinControl {
     // Destroys the form's window before anything else, then its components (controls
     // included), the last created first.
     ~TForm() override;
+    // The window goes already here when the owner destroys the form: its destruction moves
+    // the activation and so runs other forms' handlers, which may reach this form's own
+    // fields; a derived form's part is gone by the time ~TForm runs.
+    void BeforeDestruction() override;
 
     static const TClassInfo& ClassInfo();
 

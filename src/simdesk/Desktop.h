@@ -7,12 +7,22 @@
 // names only where the boundary's own types are meant. Coordinates are screen pixels, times
 // virtual milliseconds since the desktop was made.
 //
+// What a Win32 program sees here is pinned by the probes (tests/platform/probes): each one's
+// log under Wine is recorded, and this desktop must print the same, except where
+// tests/platform/probes/exceptions.txt follows Microsoft's documentation instead of Wine
+// (activation raises the window it activates, and passes WS_EX_NOACTIVATE windows over when
+// it is handed on; the shell keeps an auto-hide bar per edge, shrinks the work area and
+// answers ABM_GETSTATE from the taskbar).
+//
 // Where this desktop differs from Windows on purpose:
 // - TrackPopupMenu does not run a modal loop: it opens the menu window and returns at once;
 //   a click on an item posts WM_COMMAND to the owner window, a click elsewhere closes it.
 // - Time only moves when the driver, a test or GetMessageA with nothing to do moves it.
-// - Every MoveWindow and SetWindowPos sends WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED,
-//   even when nothing changes.
+// - Activation sends no WM_NCACTIVATE, and nothing draws captions in active colours.
+// - The bare desktop is a window beneath all others (another program's), which takes the
+//   activation when nothing beneath the window that gives it up can, as Windows' desktop
+//   does; Wine's virtual desktop has no such window and activates from the top instead, so
+//   no probe leaves the activation to it.
 // - Owned windows are not kept above their owners in z-order; nothing is ever minimized or
 //   maximized (SW_MINIMIZE, SW_MAXIMIZE fail loudly); there are no menu bars.
 // - The mouse over a frame or caption sends no WM_NC* messages (a press there still

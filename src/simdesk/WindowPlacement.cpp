@@ -1,7 +1,7 @@
 // Moving, sizing, restacking, showing and hiding through one path, SetWindowPos's: every call
-// sends WM_WINDOWPOSCHANGING and then WM_WINDOWPOSCHANGED synchronously, even when nothing
-// changes, so a handler that moves the window re-enters the window procedure before the call
-// returns, exactly as the layers above expect of Windows.
+// sends WM_WINDOWPOSCHANGING with the caller's values, and WM_WINDOWPOSCHANGED with what
+// changed unless nothing did, synchronously, so a handler that moves the window re-enters the
+// window procedure before the call returns, as on Windows.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -33,15 +33,46 @@ WINDOWPOS proposal(const Window& window, HWND insertAfter, int x, int y, int cx,
     return pos;
 }
 
-// Windows drops a restack that would leave the window where it is: HWND_TOP for the first of
-// its siblings, or the window itself as its own insert-after. WM_WINDOWPOSCHANGED then carries
-// SWP_NOZORDER.
-void dropIdleRestack(State& state, const Window& window, WINDOWPOS& pos) {
-    if ((pos.flags & SWP_NOZORDER) != 0) return;
-    const std::vector<HWND>& siblings = siblingsOf(state, window);
-    const bool first = !siblings.empty() && siblings.front() == window.handle;
-    if ((pos.hwndInsertAfter == HWND_TOP && first) || pos.hwndInsertAfter == window.handle)
+// Whether `insertAfter` would leave the window where it stands: HWND_TOP for the first of its
+// siblings, HWND_BOTTOM for the last (above the bare desktop) that is not topmost, the window
+// itself, or the window just above it.
+bool stackedAlready(const State& state, const Window& window, HWND insertAfter,
+                    const std::vector<HWND>& siblings) {
+    const auto at = std::find(siblings.begin(), siblings.end(), window.handle);
+    if (at == siblings.end()) return false;
+    if (insertAfter == HWND_TOP) return at == siblings.begin();
+    if (insertAfter == HWND_BOTTOM) {
+        const auto next = at + 1;
+        const bool last = next == siblings.end() || *next == state.shellWindow;
+        return last && !window.topmost();
+    }
+    if (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) return false;
+    return insertAfter == window.handle || (at != siblings.begin() && *(at - 1) == insertAfter);
+}
+
+// What Windows settles after WM_WINDOWPOSCHANGING, so that WM_WINDOWPOSCHANGED says what does
+// not change: SWP_NOMOVE, SWP_NOSIZE and SWP_NOZORDER for what stays as it was, no show flag
+// that changes nothing, and SWP_NOREDRAW for a window that stays hidden.
+void settleFlags(State& state, const Window& window, WINDOWPOS& pos) {
+    if ((window.style & WS_VISIBLE) != 0) {
+        pos.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
+    } else {
+        pos.flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
+        if ((pos.flags & SWP_SHOWWINDOW) == 0) pos.flags |= SWP_NOREDRAW;
+    }
+    if ((pos.flags & SWP_NOMOVE) == 0 && pos.x == window.rect.left && pos.y == window.rect.top)
+        pos.flags |= SWP_NOMOVE;
+    if ((pos.flags & SWP_NOSIZE) == 0 && pos.cx == window.width() && pos.cy == window.height())
+        pos.flags |= SWP_NOSIZE;
+    if ((pos.flags & SWP_NOZORDER) == 0 &&
+        stackedAlready(state, window, pos.hwndInsertAfter, siblingsOf(state, window)))
         pos.flags |= SWP_NOZORDER;
+}
+
+// A call that, settled, changes nothing sends no WM_WINDOWPOSCHANGED.
+bool changesNothing(const WINDOWPOS& pos) {
+    const UINT still = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+    return (pos.flags & (still | SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED)) == still;
 }
 
 struct Applied {
@@ -86,8 +117,10 @@ Applied apply(State& state, Window& window, WINDOWPOS& pos) {
     return applied;
 }
 
-void logChange(State& state, const Window& window, const WINDOWPOS& pos, const RECT& before,
-               const char* call, bool explicitCall) {
+// The log holds the restack as the caller asked for it, also one that left the window where
+// it stood.
+void logChange(State& state, const Window& window, const WINDOWPOS& pos, const WINDOWPOS& asked,
+               const RECT& before, const char* call, bool explicitCall) {
     if (window.child()) return;
     const UINT still = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
     if (!explicitCall && (pos.flags & still) == still) return;
@@ -97,10 +130,10 @@ void logChange(State& state, const Window& window, const WINDOWPOS& pos, const R
     entry.change.window = window.handle;
     entry.change.before = before;
     entry.change.after = screenRect(state, window);
-    entry.change.restacked = (pos.flags & SWP_NOZORDER) == 0;
-    entry.change.insertAfter = entry.change.restacked ? pos.hwndInsertAfter : nullptr;
+    entry.change.restacked = (asked.flags & SWP_NOZORDER) == 0;
+    entry.change.insertAfter = entry.change.restacked ? asked.hwndInsertAfter : nullptr;
     entry.windowName = windowName(state, window.handle);
-    if (entry.change.restacked) entry.insertAfterName = windowName(state, pos.hwndInsertAfter);
+    if (entry.change.restacked) entry.insertAfterName = windowName(state, asked.hwndInsertAfter);
     logEntry(state, std::move(entry));
 }
 
@@ -125,13 +158,14 @@ BOOL placeWindow(State& state, HWND handle, HWND insertAfter, int x, int y, int 
     sendMessage(state, handle, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     window = state.find(handle);
     if (window == nullptr) return FALSE;
-    dropIdleRestack(state, *window, pos);
+    const WINDOWPOS asked = pos;
+    settleFlags(state, *window, pos);
     const Applied applied = apply(state, *window, pos);
-    logChange(state, *window, pos, applied.before, call,
+    logChange(state, *window, pos, asked, applied.before, call,
               std::strcmp(call, "MoveWindow") == 0 || std::strcmp(call, "SetWindowPos") == 0);
     activateInside(state, handle, pos);
     window = state.find(handle);
-    if (window == nullptr) return TRUE;
+    if (window == nullptr || changesNothing(pos)) return TRUE;
     // WM_WINDOWPOSCHANGED tells where the window now stands.
     pos.x = window->rect.left;
     pos.y = window->rect.top;

@@ -65,8 +65,8 @@ BOOL WINAPI IsWindowEnabled(HWND hWnd) {
     return window != nullptr && (window->style & WS_DISABLED) == 0 ? TRUE : FALSE;
 }
 
-// A window being disabled loses the focus and the capture, as on Windows. Returns whether it
-// was disabled before.
+// A window being disabled hears WM_CANCELMODE (DefWindowProcA's answer gives up the capture)
+// and loses the focus, as on Windows. Returns whether it was disabled before.
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
     simdesk::State& state = currentState();
     simdesk::Window* window = state.find(hWnd);

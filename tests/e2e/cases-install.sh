@@ -105,14 +105,20 @@ case_install_and_run() {
 
 case_reinstall_and_uninstall() {
     fresh_prefix
-    run_silently "$SLIDOCK_INSTALLER" /S
-    # A second install over the first, with the user's settings already there.
+    # The first install goes to a folder of the user's choosing; the second, given none,
+    # goes over it, with the user's settings already there.
+    local default_dir="$INSTALL_DIR" chosen
+    INSTALL_DIR="$(unix_folder USERPROFILE)/Apps/Slidock"
+    chosen=$(winepath -w "$INSTALL_DIR" 2>/dev/null | tr -d '\r')
+    run_silently "$SLIDOCK_INSTALLER" /S "/D=$chosen"
     mkdir -p "$(dirname "$SETTINGS")"
     printf '[Bar]\r\nScreenSide=1\r\n' >"$SETTINGS"
     run_silently "$SLIDOCK_INSTALLER" /S
     expect_installed
+    [ ! -e "$default_dir" ] || fail "the second install went to $default_dir, not over the first"
     run_silently "$INSTALL_DIR/Uninstall.exe" /S
     expect_uninstalled
+    INSTALL_DIR="$default_dir"
     [ -f "$SETTINGS" ] || fail "the uninstaller removed the user's settings unasked"
     # Asked to, it removes them too.
     run_silently "$SLIDOCK_INSTALLER" /S

@@ -106,7 +106,7 @@ class BarWorld : public World {
     }
 
     Subject Bar() const override {
-        return Subject{&desktop, bar_, form_ ? window_ : nullptr, window_};
+        return Subject{&desktop, bar_, form_ ? window_ : nullptr, window_, FullScreenOpen()};
     }
 
   protected:

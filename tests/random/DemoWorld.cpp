@@ -78,7 +78,7 @@ class DemoWorld : public World {
         if (!running_ || Form1 == nullptr || !Form1->HandleAllocated())
             return Subject{&desktop, nullptr, nullptr, window_};
         window_ = Form1->Handle();
-        return Subject{&desktop, Form1->Slidock1, window_, window_};
+        return Subject{&desktop, Form1->Slidock1, window_, window_, FullScreenOpen()};
     }
 
     Violations CheckSettled() const override {

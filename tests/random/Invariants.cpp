@@ -95,10 +95,13 @@ void CheckOnEdge(const Subject& s, RECT form, Violations& out) {
         out.push_back({"claim", "the shell holds " + Text(registration->claim) + " on edge " +
                                     std::to_string(registration->claimEdge) + ", expected " +
                                     Text(granted) + " on edge " + std::to_string(edge)});
-    if (!Same(form, places.open) && !Same(form, places.hidden))
-        out.push_back({"place on edge", "form at " + Text(form) + ", open place " +
-                                            Text(places.open) + ", hidden place " +
-                                            Text(places.hidden)});
+    // With the pointer away, the watch closes an auto-hiding bar unless its form is active.
+    const bool mayBeOpen =
+        !bar.AutoHide() || s.fullScreenOpen || s.desktop->activeWindow() == s.window;
+    if (!Same(form, places.hidden) && !(mayBeOpen && Same(form, places.open)))
+        out.push_back({mayBeOpen ? "place on edge" : "not hidden",
+                       "form at " + Text(form) + ", open place " + Text(places.open) +
+                           ", hidden place " + Text(places.hidden)});
 }
 
 void CheckOnDesktop(const Subject& s, RECT form, Violations& out) {

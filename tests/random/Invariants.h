@@ -24,6 +24,7 @@ struct Subject {
     const TSlidock* bar = nullptr;  // null once the component is freed
     HWND window = nullptr;          // the bar form's window; null once the form is gone
     HWND formerWindow = nullptr;    // the window the form had, also after it is gone
+    bool fullScreenOpen = false;    // another program's full-screen window stops the watch
 };
 
 // The slide timer is running (for the settling, which waits until it stops).
@@ -31,7 +32,8 @@ bool Sliding(const TSlidock& bar);
 
 // No drag with the button up, no slide running, no capture held; registered with the shell
 // exactly while docked on an edge, claiming and standing where the shell's room and the bar's
-// sizes put it; on the desktop at its desktop size and not wholly off the screen; once the
+// sizes put it (hidden when it auto-hides, is not active and no full-screen window has
+// stopped its watch); on the desktop at its desktop size and not wholly off the screen; once the
 // form or the component is gone, no registration left.
 Violations CheckSettled(const Subject& subject);
 

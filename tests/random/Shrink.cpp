@@ -23,7 +23,11 @@ void WriteLine(int fd, std::string line) {
     }
 }
 
+// A session that takes this long has hung; the alarm ends it as a failure.
+constexpr unsigned kSessionLimitSeconds = 120;
+
 [[noreturn]] void RunChild(const Plan& plan, int fd, bool quiet) {
+    alarm(kSessionLimitSeconds);
     if (quiet) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);

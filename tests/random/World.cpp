@@ -2,6 +2,7 @@
 // programs' ordinary, maximized and full-screen windows.
 #include "World.h"
 
+#include <algorithm>
 #include <string>
 
 namespace randomsession {
@@ -12,6 +13,11 @@ void World::CloseOthers() {
     toolbars_.clear();
     for (HWND window : windows_) desktop.closeOtherWindow(window);
     windows_.clear();
+    fullScreen_.clear();
+}
+
+bool World::FullScreenOpen() const {
+    return std::find(fullScreen_.begin(), fullScreen_.end(), true) != fullScreen_.end();
 }
 
 Violations World::TakeNoticed() {
@@ -49,13 +55,15 @@ bool World::Perform(const Action& x) {
             const RECT rect{x.b, x.c, x.b + 200, x.c + 150};
             windows_.push_back(
                 desktop.openOtherWindow("Other " + std::to_string(windows_.size()), rect, kind));
+            fullScreen_.push_back(kind == simdesk::OtherWindowKind::fullScreen);
             return true;
         }
         case Verb::closeWindow:
             if (!windows_.empty()) {
-                const auto at = windows_.begin() + x.a % windows_.size();
-                desktop.closeOtherWindow(*at);
-                windows_.erase(at);
+                const size_t at = x.a % windows_.size();
+                desktop.closeOtherWindow(windows_[at]);
+                windows_.erase(windows_.begin() + at);
+                fullScreen_.erase(fullScreen_.begin() + at);
             }
             return true;
         case Verb::activateWindow:

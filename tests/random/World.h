@@ -52,6 +52,7 @@ class World {
     virtual void AddTargets(Scene&) const {}
     void Notice(Violation violation) { noticed_.push_back(std::move(violation)); }
     void CloseOthers();  // other toolbars and windows, before the desktop goes
+    bool FullScreenOpen() const;
 
     simdesk::Desktop& desktop;
 
@@ -63,6 +64,7 @@ class World {
     };
     std::vector<std::unique_ptr<OtherToolbar>> toolbars_;
     std::vector<HWND> windows_;
+    std::vector<bool> fullScreen_;  // of each of those windows
     Violations noticed_;
 };
 

@@ -5,7 +5,8 @@
 //   random_sessions --soak MINUTES --failures FILE [--gestures N]
 //
 // The first form is the fixed list that CI runs; it stops early, saying so, when the time is
-// up. The second runs new seeds until the minutes are over and appends each failure to FILE.
+// up. The second runs new seeds, of 10 to 2N + 9 gestures, until the minutes are over and
+// appends each failure to FILE.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +101,8 @@ std::string RunSeed(WorldKind world, uint64_t seed, size_t gestures, Tally& tall
     replay.replay = shrunk;
     const Outcome last = RunIsolated(replay, false);  // shows a sanitizer's report
     const Violation& seen = last.failure ? *last.failure : *outcome.failure;
-    return std::string("seed ") + std::to_string(seed) + " (" + Name(world) + "): " + seen.kind +
+    return std::string("seed ") + std::to_string(seed) + " (" + Name(world) + ", " +
+           std::to_string(gestures) + " gestures): " + seen.kind +
            (seen.detail.empty() ? "" : ": " + seen.detail) + "\n  " +
            std::to_string(outcome.actions.size()) + " actions, shrunk to " +
            std::to_string(shrunk.size()) + " in " + std::to_string(trials) + " trials:\n" +
@@ -137,7 +139,9 @@ int Soak(const Options& o) {
     Tally tally;
     while (Clock::now() < end) {
         for (WorldKind world : o.worlds) {
-            const std::string report = RunSeed(world, seed, o.gestures, tally);
+            // Sessions of many lengths: some faults need a long history, short ones are cheap.
+            const size_t gestures = 10 + seed % (2 * o.gestures);
+            const std::string report = RunSeed(world, seed, gestures, tally);
             if (report.empty()) continue;
             std::cout << report << std::flush;
             std::ofstream(o.failures, std::ios::app) << report << "\n";

@@ -57,9 +57,41 @@ const Case kCases[] = {
      Then(Then(kOpenOptionsBesideTaskbar, kRetypeOpenSpeed),
           {Type("2"), Move(555, 394), Press(0), Release(0), Move(500, 400), Wait(2000),
            CloseBar()})},
+    // "Monitor" clicked while the bar still opens, then the end: the Monitor window goes
+    // first, and the bar that it hands the activation to must not reach it.
+    {"EndWithTheMonitorActiveWhileOpening",
+     WorldKind::demo,
+     {Move(1018, 16), Press(0), Release(0), CloseBar()}},
     // One step up from the largest int.
     {"SpinEditUpFromTheTopOfInt", WorldKind::demo,
      Then(Then(kOpenOptionsBesideTaskbar, kRetypeOpenSpeed), {Type("2147483647"), Key(VK_UP)})},
+    // Gone to the desktop from a hidden place that a wide bar reaches far off the screen.
+    {"ToTheDesktopFromAHiddenWideBar",
+     WorldKind::bar,
+     {Write(Prop::width, 300), Write(Prop::screenSide, 4)}},
+    // A floating bar partly above the screen, then a smaller desktop height.
+    {"SmallerDesktopHeightAboveTheScreen",
+     WorldKind::bar,
+     {Press(0), Glide(689, 17, 0), Release(0), Write(Prop::screenSide, 4),
+      Write(Prop::heightOnDesktop, 1)}},
+    // The taskbar comes while the bar is held over another side, so that the drop lands on
+    // the bar's own side: the Monitor must show that side again.
+    {"TaskbarDuringADragBackToItsSide",
+     WorldKind::demo,
+     {Wait(300), Move(1000, 700), Press(0), Glide(500, 5, 100), Release(0), Wait(300),
+      Move(700, 40), Press(0), Glide(990, 45, 100), Taskbar(1, 30, false, true), Release(0)}},
+    // A change of side while the first opening runs: the slide must not go on on the new side.
+    {"NewSideWhileOpening",
+     WorldKind::bar,
+     {Write(Prop::screenSide, 2), Write(Prop::autoHide, 0), Write(Prop::screenSide, 0)}},
+    {"ClickNearTheTopWhileOpening",
+     WorldKind::demo,
+     {Taskbar(1, 30, true, true), Move(1000, 5), Press(0), Release(0)}},
+    // A thickness written while the bar is held is applied at the drop.
+    {"HeightWrittenDuringADrag",
+     WorldKind::bar,
+     {Press(0), Glide(661, 748, 0), Release(0), Glide(454, 716, 10), Move(1016, 747), Press(0),
+      Glide(700, 717, 0), Write(Prop::height, 300)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Replayed, ::testing::ValuesIn(kCases),

@@ -37,14 +37,15 @@ uint64_t firstDumpTime(const std::string& out) {
     return at == std::string::npos ? 0 : std::stoull(out.substr(at + 10));
 }
 
+// The demonstration played under a script from a file of that name.
+Captured play(const std::string& name, const std::string& script) {
+    return runDemo({"--script", writeScript(name, script)});
+}
+
 TEST(ScriptCommands, WaitUntilATextShowsLetsTheVirtualClockRun) {
-    const std::string script = writeScript("wait.script",
-                                           "click \"Monitor\"\n"
-                                           "wait until window \"Monitor\"\n"
-                                           "move 500 600\n"
-                                           "wait until \"Close\"\n"
-                                           "dump\n");
-    const Captured run = runDemo({"--script", script});
+    const Captured run = play("wait.script",
+                              "click \"Monitor\"\nwait until window \"Monitor\"\nmove 500 600\n"
+                              "wait until \"Close\"\ndump\n");
     ASSERT_EQ(run.code, 0) << run.err;
     // The bar hid once the pointer had left it with the Monitor window active; the wait
     // lasted until the Monitor window's state label said so.
@@ -57,12 +58,9 @@ TEST(ScriptCommands, WaitUntilATextShowsLetsTheVirtualClockRun) {
 }
 
 TEST(ScriptCommands, ClickByTextAndDumpTheControls) {
-    const std::string script = writeScript("controls.script",
-                                           "click \"Options\" in \"Bar\"\n"
-                                           "wait until window \"Options\"\n"
-                                           "click \"AutoHide\" in \"Options\"\n"
-                                           "dump\n");
-    const Captured run = runDemo({"--script", script});
+    const Captured run = play("controls.script",
+                              "click \"Options\" in \"Bar\"\nwait until window \"Options\"\n"
+                              "click \"AutoHide\" in \"Options\"\ndump\n");
     ASSERT_EQ(run.code, 0) << run.err;
     const auto dump = firstDump(run.out);
     for (const char* control : {

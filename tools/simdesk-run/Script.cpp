@@ -254,10 +254,24 @@ class LineParser {
 
 }  // namespace
 
+namespace {
+
+// "SOURCE:LINE: ", or "SOURCE: " for the file as a whole. Appended piece by piece: GCC 12's
+// restrict check misreads a chain of + on temporaries at -O3.
+std::string placeOf(const std::string& source, int line) {
+    std::string place = source;
+    if (line > 0) {
+        place += ':';
+        place += std::to_string(line);
+    }
+    place += ": ";
+    return place;
+}
+
+}  // namespace
+
 ScriptError::ScriptError(const std::string& source, int line, const std::string& cause)
-    : std::runtime_error(source + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " +
-                         cause),
-      line_(line) {}
+    : std::runtime_error(placeOf(source, line).append(cause)), line_(line) {}
 
 std::vector<Command> parseScript(std::string_view text, const std::string& source, int screenWidth,
                                  int screenHeight) {

@@ -185,9 +185,22 @@ void logRect(HWND window) {
         IsWindowVisible(window) ? 1 : 0);
 }
 
+void logStack(const char* label) {
+    std::string order;
+    for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window != nullptr;
+         window = GetWindow(window, GW_HWNDNEXT)) {
+        if (names.find(window) == names.end()) continue;
+        order += ' ';
+        order += nameOf(window);
+    }
+    log("%s: stack%s", label, order.c_str());
+}
+
 std::string describe(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const std::string who = nameOf(window);
     switch (message) {
+        case WM_NCCREATE:
+            return who + " WM_NCCREATE";
         case WM_CREATE:
             return who + " WM_CREATE";
         case WM_DESTROY:

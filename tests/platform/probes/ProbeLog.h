@@ -49,6 +49,8 @@ void pump();
 // A line for each state the probes compare: active, focus, capture; window rectangles.
 void logState(const char* label);
 void logRect(HWND window);
+// The named top-level windows from the top of the z-order down, visible or not.
+void logStack(const char* label);
 
 // The symbolic form of a message, or an empty string for messages the probes leave out
 // (those whose presence differs between platforms for reasons of no interest here).
