@@ -13,8 +13,12 @@
 // - Time only moves when the driver, a test or GetMessageA with nothing to do moves it.
 // - Every MoveWindow and SetWindowPos sends WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED,
 //   even when nothing changes.
-// - Owned windows are not kept above their owners in z-order; nothing is ever minimized or
-//   maximized (SW_MINIMIZE, SW_MAXIMIZE fail loudly); there are no menu bars.
+// - Nothing is ever minimized or maximized (SW_MINIMIZE, SW_MAXIMIZE fail loudly); there are
+//   no menu bars.
+// - Windows restacked along with their owner or owned windows (kept above the owner, topmost
+//   gained and lost together) get no WM_WINDOWPOSCHANGING or WM_WINDOWPOSCHANGED of their own.
+//   Topmost is lost along owners and owned windows as Microsoft documents, where Wine keeps it
+//   (tests/platform/probes/wine-exceptions.txt).
 // - The mouse over a frame or caption sends no WM_NC* messages (a press there still
 //   activates); WM_NCHITTEST and WM_SETCURSOR are not sent.
 // - Each window has its own framebuffer, so nothing is ever repainted for being uncovered.

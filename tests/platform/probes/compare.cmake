@@ -1,0 +1,31 @@
+# Runs one probe on the simulated desktop and compares its log with the one recorded under
+# Wine, after putting the documented line in place of each of Wine's written exceptions.
+#   cmake -DPROBE=exe -DNAME=probe -DRECORDED=log -DEXCEPTIONS=txt -DOUTPUT=log -P compare.cmake
+execute_process(COMMAND ${PROBE} ${OUTPUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${PROBE} exited with ${status}")
+endif()
+
+file(STRINGS ${RECORDED} recorded)
+file(STRINGS ${EXCEPTIONS} exceptions REGEX "^(wine|docs): ${NAME} \\| ")
+set(wine_line "")
+foreach(exception IN LISTS exceptions)
+    string(REGEX REPLACE "^(wine|docs): ${NAME} \\| " "" line "${exception}")
+    if(exception MATCHES "^wine:")
+        set(wine_line "${line}")
+        continue()
+    endif()
+    list(FIND recorded "${wine_line}" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the recorded log no longer holds the exception \"${wine_line}\"")
+    endif()
+    list(REMOVE_AT recorded ${at})
+    list(INSERT recorded ${at} "${line}")
+endforeach()
+
+list(JOIN recorded "\n" expected)
+file(WRITE ${OUTPUT}.expected "${expected}\n")
+execute_process(COMMAND diff -u ${OUTPUT}.expected ${OUTPUT} RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "the simulated desktop differs from Wine beyond the written exceptions")
+endif()
