@@ -29,6 +29,12 @@ class TForm1 : public TForm {
     void Button2Click(TObject* Sender);
     void Button3Click(TObject* Sender);
     void Exit1Click(TObject* Sender);
+
+  protected:
+    // Unowned: Windows keeps an owned window above its owner, so a bar owned by the
+    // application's window could never sink beneath other programs' windows. A tool window,
+    // so that it still has no taskbar button.
+    void CreateParams(TCreateParams& Params) override;
 };
 
 extern TForm1* Form1;
