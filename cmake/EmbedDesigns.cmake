@@ -22,7 +22,7 @@ function(slidock_embed_designs target)
         COMMENT "Embedding the stored designs of ${target}"
         VERBATIM)
     add_library(${target}_designs OBJECT ${output})
-    target_link_libraries(${target}_designs PRIVATE forms)
+    target_link_libraries(${target}_designs PRIVATE Slidock::forms)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "STATIC_LIBRARY")
         target_sources(${target} INTERFACE $<TARGET_OBJECTS:${target}_designs>)

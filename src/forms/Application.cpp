@@ -50,9 +50,12 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
     if (Application != nullptr) throw std::logic_error("An application object already exists");
     Screen = new TScreen(this);
     HINSTANCE instance = GetModuleHandleA(nullptr);
+    FIcon = LoadIconA(instance, "MAINICON");
+    if (FIcon == nullptr) FIcon = LoadIconA(nullptr, IDI_APPLICATION);
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = instance;
+    windowClass.hIcon = FIcon;
     windowClass.lpszClassName = ApplicationWindowClass;
     RegisterClassA(&windowClass);  // fails harmlessly once the class exists
     // A window of no size in the middle of the screen: it is there for its taskbar button

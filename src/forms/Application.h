@@ -8,6 +8,9 @@
 //     Application->CreateForm(Form1);
 //     Application->Run();
 //
+// A form built in code, whose constructor makes its own controls, is created the same way
+// with CreateNewForm, and may be the main form just as well.
+//
 // The application has a window of its own, which carries the program's taskbar button; the
 // forms' windows are owned by it and so have none. The window is shown when Run shows the
 // main form (a handler may hide it again for good, with ShowWindow) and is not shown again by
@@ -50,6 +53,12 @@ class TApplication : public TComponent {
     // once. A design error leaves `Reference` null and nothing in the application's list.
     template <class T>
     void CreateForm(T*& Reference);
+    // Creates a form of class T built in code: T's constructor, given the application as its
+    // owner, makes the controls, and no stored design is read. Otherwise as CreateForm: the
+    // first form created becomes MainForm, and an exception from the constructor leaves
+    // `Reference` null.
+    template <class T>
+    void CreateNewForm(T*& Reference);
     // Shows the main form and runs the message loop until the application is terminated
     // (closing the main form terminates it).
     void Run();
@@ -59,6 +68,9 @@ class TApplication : public TComponent {
     void ProcessMessages();
 
     HWND Handle() const { return FHandle; }
+    // The program's icon resource "MAINICON", or the system's application icon when the
+    // program has none; the icon of the application's window and of the forms' class.
+    HICON Icon() const { return FIcon; }
     TForm* MainForm() const { return FMainForm; }
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& Value);
@@ -74,6 +86,7 @@ class TApplication : public TComponent {
     void FormCreated(TForm* Form);
 
     HWND FHandle = nullptr;
+    HICON FIcon = nullptr;
     WNDPROC FObjectInstance = nullptr;
     TForm* FMainForm = nullptr;
     std::string FTitle;
@@ -88,6 +101,14 @@ template <class T>
 void TApplication::CreateForm(T*& Reference) {
     Reference = nullptr;
     T* form = CreateDesignedForm<T>(this);
+    Reference = form;
+    FormCreated(form);
+}
+
+template <class T>
+void TApplication::CreateNewForm(T*& Reference) {
+    Reference = nullptr;
+    T* form = new T(this);
     Reference = form;
     FormCreated(form);
 }

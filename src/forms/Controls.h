@@ -171,6 +171,7 @@ class TWinControl : public TControl {
         std::string ClassName;  // a standard class, or one of ours (OwnClass)
         bool OwnClass = false;  // registered by the library with DefWindowProcA
         UINT ClassStyle = 0;
+        HICON ClassIcon = nullptr;  // for an own class: the icon of its windows
         DWORD Style = 0;
         DWORD ExStyle = 0;
         int X = 0, Y = 0, Width = 0, Height = 0;

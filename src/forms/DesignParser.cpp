@@ -26,7 +26,7 @@ class TParser {
     }
 
     TDesignObject ParseRoot() {
-        TDesignObject root = ParseObject();
+        TDesignObject root = ParseObject(1);
         if (FToken != TToken::End) Fail("text after the end of the design");
         return root;
     }
@@ -80,11 +80,15 @@ class TParser {
         Next();
     }
 
-    TDesignObject ParseObject() {
+    // `Depth` counts this object's level, the root's being 1.
+    TDesignObject ParseObject(int Depth) {
         if (IsKeyword("inherited") || IsKeyword("inline")) {
             Fail("inherited designs are not supported");
         }
         if (!IsKeyword("object")) Fail("expected \"object\", found " + Describe());
+        if (Depth > MaxDesignDepth) {
+            Fail("objects nest deeper than " + std::to_string(MaxDesignDepth) + " levels");
+        }
         TDesignObject object;
         object.Line = FTokenLine;
         Next();
@@ -94,7 +98,7 @@ class TParser {
         while (!IsKeyword("end")) {
             if (FToken == TToken::End) Fail("the design ends inside object " + object.Name);
             if (IsKeyword("object") || IsKeyword("inherited") || IsKeyword("inline")) {
-                object.Children.push_back(ParseObject());
+                object.Children.push_back(ParseObject(Depth + 1));
                 continue;
             }
             if (!object.Children.empty() && FToken == TToken::Identifier) {

@@ -30,5 +30,10 @@ struct TDesignObject {
     std::vector<TDesignObject> Children;
 };
 
-// Throws EDesignError naming `DesignName` and the line for text that is not a design.
+// How deep objects may nest in a design: far beyond any form's, and shallow enough that
+// neither the parser nor the reader can run out of stack on a malicious or broken design.
+inline constexpr int MaxDesignDepth = 64;
+
+// Throws EDesignError naming `DesignName` and the line for text that is not a design, or for
+// objects nested deeper than MaxDesignDepth.
 TDesignObject ParseDesign(std::string_view DesignName, std::string_view Text);

@@ -81,7 +81,7 @@ class TDesignReader {
         WriteProperties(FRoot, FRootClass, root);
         for (const TDesignObject& child : root.Children) ReadObject(child, FRoot);
         ResolveReferences();
-        for (TComponent* component : FLoaded) component->Loaded();
+        for (size_t i = 0; i < FLoaded.size(); ++i) FinishLoading(i);
     }
 
   private:
@@ -107,9 +107,23 @@ class TDesignReader {
         return unique;
     }
 
+    // What a component does once the whole design is in (a form scales itself to the screen)
+    // can fail as well; that is an error of the design too, at the component's line.
+    void FinishLoading(size_t index) {
+        TComponent& component = *FLoaded[index];
+        try {
+            component.Loaded();
+        } catch (const EDesignError&) {
+            throw;
+        } catch (const std::exception& error) {
+            Fail(FLoadedLines[index], "finishing " + component.Name() + ": " + error.what());
+        }
+    }
+
     void Begin(TComponent& component, const TDesignObject& object, const std::string& name) {
         component.SetLoadingState(true);
         FLoaded.push_back(&component);
+        FLoadedLines.push_back(object.Line);
         try {
             component.SetName(name);
         } catch (const std::invalid_argument& error) {
@@ -311,6 +325,7 @@ class TDesignReader {
     std::string FDesign;
     std::string FRootDesignName;
     std::vector<TComponent*> FLoaded;
+    std::vector<int> FLoadedLines;  // the line of each component in FLoaded
     std::vector<TReference> FReferences;
 };
 
@@ -323,7 +338,10 @@ void ReadDesign(TComponent& Root, const TClassInfo& RootClass, std::string_view 
 
 void ReadStoredDesign(TComponent& Root, const TClassInfo& RootClass) {
     const std::string& name = RootClass.DesignName();
-    if (name.empty()) throw EDesignError(RootClass.Name(), 0, "the class names no stored design");
+    if (name.empty())
+        throw EDesignError(RootClass.Name(), 0,
+                           "the class names no stored design (a form built in code is created with "
+                           "CreateNewForm)");
     const std::string* text = FindDesign(name);
     if (text == nullptr) throw EDesignError(name, 0, "no design of this name is embedded");
     ReadDesign(Root, RootClass, name, *text);

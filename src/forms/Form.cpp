@@ -110,6 +110,7 @@ void TForm::CreateParams(TCreateParams& Params) {
     Params.ClassName = "TForm";
     Params.OwnClass = true;
     Params.ClassStyle = CS_DBLCLKS;
+    if (Application != nullptr) Params.ClassIcon = Application->Icon();
     Params.Style = frame.Style;  // never WS_VISIBLE: showing goes through Show
     if (!Enabled()) Params.Style |= WS_DISABLED;
     Params.ExStyle = frame.ExStyle;

@@ -39,6 +39,12 @@ void ScaleControl(TControl& Control, int M, int D) {
 
 }  // namespace
 
+// A resolution below 36 pixels per inch is no screen's: taken at its word it would blow the
+// form up a hundredfold.
+void TForm::SetPixelsPerInch(int Value) {
+    if (Value == 0 || Value >= 36) FPixelsPerInch = Value;
+}
+
 void TForm::Loaded() {
     TWinControl::Loaded();
     if (FScaled && FPixelsPerInch > 0 && FTextHeight > 0) ScaleToScreen();

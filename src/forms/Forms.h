@@ -39,7 +39,8 @@ class TForm : public TWinControl {
     bool Scaled() const { return FScaled; }
     void SetScaled(bool Value) { FScaled = Value; }
     int PixelsPerInch() const { return FPixelsPerInch; }
-    void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+    // Values from 1 to 35 (and below 0) are ignored; 0 means none (no scaling).
+    void SetPixelsPerInch(int Value);
     int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int Value) { FTextHeight = Value; }
 

@@ -2,6 +2,13 @@
 // down keys, brought within its range when set and when the edit loses the focus.
 #include "forms/Spin.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "forms/Registry.h"
 #include "forms/SysUtils.h"
 
@@ -11,6 +18,26 @@ constexpr int ArrowsWidth = 15;
 // What may be typed: digits and signs, and the editing keys (except Enter).
 bool IsValidChar(WPARAM Key) {
     return (Key >= '0' && Key <= '9') || Key == '+' || Key == '-' || (Key < 32 && Key != VK_RETURN);
+}
+
+// A whole number too long for int reads as the end of int it lies beyond, so that it is
+// brought into range at the right end; anything else that is no number gives nothing.
+std::optional<int> ReadBeyondInt(std::string_view Text) {
+    while (!Text.empty() && Text.front() == ' ') Text.remove_prefix(1);
+    bool negative = false;
+    if (!Text.empty() && (Text.front() == '+' || Text.front() == '-')) {
+        negative = Text.front() == '-';
+        Text.remove_prefix(1);
+    }
+    if (Text.empty()) return std::nullopt;
+    for (char c : Text) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    return negative ? INT_MIN : INT_MAX;
+}
+
+int ClampToInt(int64_t Value) {
+    return static_cast<int>(std::clamp<int64_t>(Value, INT_MIN, INT_MAX));
 }
 }  // namespace
 
@@ -100,7 +127,9 @@ void TSpinEdit::HandleCreated() {
 }
 
 int TSpinEdit::Value() const {
-    return TryStrToInt(Text()).value_or(FMinValue);
+    const std::string text = Text();
+    if (std::optional<int> number = TryStrToInt(text)) return *number;
+    return ReadBeyondInt(text).value_or(FMinValue);
 }
 
 void TSpinEdit::SetValue(int Value) {
@@ -114,12 +143,13 @@ int TSpinEdit::CheckValue(int NewValue) const {
     return NewValue;
 }
 
+// A step past an end of int stops there; the range then does the rest.
 void TSpinEdit::UpClick(TObject*) {
-    SetValue(Value() + FIncrement);
+    SetValue(ClampToInt(int64_t{Value()} + FIncrement));
 }
 
 void TSpinEdit::DownClick(TObject*) {
-    SetValue(Value() - FIncrement);
+    SetValue(ClampToInt(int64_t{Value()} - FIncrement));
 }
 
 void TSpinEdit::FocusChanged(bool Gained) {

@@ -65,6 +65,7 @@ void TWinControl::CreateWnd() {
         windowClass.style = params.ClassStyle;
         windowClass.lpfnWndProc = DefWindowProcA;
         windowClass.hInstance = instance;
+        windowClass.hIcon = params.ClassIcon;
         windowClass.lpszClassName = params.ClassName.c_str();
         RegisterClassA(&windowClass);
     }

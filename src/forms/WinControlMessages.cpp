@@ -68,7 +68,11 @@ void TWinControl::WndProc(TMessage& Message) {
 bool TWinControl::HandleMouse(TMessage& Message) {
     int x = GET_X_LPARAM(Message.LParam);
     int y = GET_Y_LPARAM(Message.LParam);
-    if (TControl* control = GraphicControlAt(x, y)) {
+    // While this window holds the capture (a press on its own area), every button message is
+    // its own, whatever control without a window lies under the pointer: so its release
+    // always gives the capture back.
+    TControl* control = GetCapture() == FHandle ? nullptr : GraphicControlAt(x, y);
+    if (control != nullptr) {
         DefaultHandler(Message);
         control->MouseInput(Message.Msg, Message.WParam, x - control->Left(), y - control->Top());
         return true;

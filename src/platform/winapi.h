@@ -227,6 +227,7 @@ typedef struct _AppBarData {
 #define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
 #define GetBValue(rgb) ((BYTE)((rgb) >> 16))
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
+#define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 
 // ---- Window messages ----
 #define WM_NULL 0x0000
@@ -544,6 +545,7 @@ BOOL WINAPI PtInRect(const RECT* lprc, POINT pt);
 
 // Window classes and windows
 ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass);
+HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
 BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance);
 HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName);
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,

@@ -24,6 +24,7 @@ WindowInfo describe(const State& state, const Window& window) {
     WindowInfo info;
     info.handle = window.handle;
     info.className = state.classes[window.classIndex].name;
+    info.classIcon = state.classes[window.classIndex].icon;
     info.text = window.text;
     info.rect = screenRect(state, window);
     info.clientRect = screenClientRect(state, window);

@@ -56,9 +56,10 @@ enum class OtherWindowKind {
 struct WindowInfo {
     HWND handle = nullptr;
     std::string className;
-    std::string text;   // the window text (caption)
-    RECT rect{};        // screen rectangle, frame included
-    RECT clientRect{};  // screen rectangle of the client area
+    HICON classIcon = nullptr;  // the icon its class was registered with
+    std::string text;           // the window text (caption)
+    RECT rect{};                // screen rectangle, frame included
+    RECT clientRect{};          // screen rectangle of the client area
     bool visible = false;
     bool enabled = true;
     bool topmost = false;
@@ -145,6 +146,12 @@ class Desktop {
     RECT workArea() const;
     const AppBarService& shell() const;
     const std::vector<ShellExecution>& shellExecuted() const;  // every ShellExecuteA
+
+    // ---- The program's module ----
+    // Gives the program an icon resource of that name, as windres compiles one into the real
+    // executable, and returns the handle that LoadIconA then finds for it (names compare
+    // case-insensitively, as resource names do).
+    HICON addProgramIcon(std::string_view name);
 
     // ---- Clock and driver ----
     uint64_t now() const;

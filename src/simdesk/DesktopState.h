@@ -49,6 +49,7 @@ struct WindowClass {
     int windowExtra = 0;
     HINSTANCE instance = nullptr;
     HBRUSH background = nullptr;  // a brush, or COLOR_x + 1
+    HICON icon = nullptr;
     bool registered = true;
     int liveWindows = 0;
 };
@@ -171,6 +172,9 @@ struct Desktop::State final : AppBarService::Host {
     AppBarService shell;
     std::optional<Taskbar> taskbar;
     std::vector<ShellExecution> executed;
+
+    // The program's own module: the names of its icon resources, a handle being 1 + index.
+    std::vector<std::string> programIcons;
 
     // The log.
     std::vector<TraceEntry> trace;

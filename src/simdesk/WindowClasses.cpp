@@ -52,6 +52,7 @@ ATOM registerClass(State& state, const WNDCLASSA& description) {
     windowClass.windowExtra = description.cbWndExtra;
     windowClass.instance = description.hInstance;
     windowClass.background = description.hbrBackground;
+    windowClass.icon = description.hIcon;
     state.classes.push_back(windowClass);
     return windowClass.atom;
 }

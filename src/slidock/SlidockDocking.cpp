@@ -153,8 +153,11 @@ void TSlidock::SinkIfHidden() {
 }
 
 // Neither moves nor sizes the form: a release is always followed by an apply, or by the end
-// of the form.
+// of the form. It ends a slide under way.
 void TSlidock::ReleaseSide() {
+    // A slide belongs to the side it started on: its step and targets mean nothing on the
+    // next one, and on the desktop nothing would ever stop it.
+    if (FSlideTimer) FSlideTimer->SetEnabled(false);
     if (!FSideApplied) return;
     FSideApplied = false;
     if (FScreenSide == ssOnDesktop) return;

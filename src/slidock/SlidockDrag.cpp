@@ -123,7 +123,5 @@ void TSlidock::OwnerCaptureChanged(TMessage& Message) {
     HWND taker = reinterpret_cast<HWND>(Message.LParam);
     if (taker == FForm->Handle()) return;
     if (taker == nullptr && GetKeyState(VK_LBUTTON) >= 0) return;
-    // The form's own end lets the capture go too; a bar on its way out docks nowhere.
-    if (FForm->ComponentState().Contains(csDestroying)) return;
     OwnerLButtonUp();
 }

@@ -40,6 +40,10 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
     if (Message.Msg == WM_DESTROY) ReleaseSide();
     Message.Result =
         CallWindowProcA(FPrevWndProc, FForm->Handle(), Message.Msg, Message.WParam, Message.LParam);
+    // A form on its way out (its window deactivated, hidden and destroyed inside its
+    // destructor) gets no slide step, paint, event or timer start from the bar: its derived
+    // part, and what its handlers reach, may be gone already.
+    if (FForm->ComponentState().Contains(csDestroying)) return;
     // The result stays what the form's own procedure returned.
     switch (Message.Msg) {
         case WM_WINDOWPOSCHANGED:
@@ -86,6 +90,10 @@ void TSlidock::OwnerActivate(TMessage& Message) {
 }
 
 void TSlidock::AppBarCallback(TMessage& Message) {
+    // The shell speaks to the bars registered on its edges. A notice queued before the bar
+    // left its edge, or one for a bar never docked, would reshape or restack a form that
+    // holds no place there.
+    if (!FSideApplied || FScreenSide == ssOnDesktop) return;
     switch (Message.WParam) {
         case ABN_STATECHANGE:
             // The bar makes way for an always-on-top taskbar.

@@ -106,6 +106,10 @@ void DemoTest::QueueExit() {
 
 void DemoTest::RunProgram() {
     QueueExit();
+    RunProgramToItsOwnEnd();
+}
+
+void DemoTest::RunProgramToItsOwnEnd() {
     const int code = DemoMain();
     EXPECT_EQ(code, 0);
     EXPECT_EQ(next_, steps_.size())

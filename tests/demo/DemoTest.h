@@ -66,6 +66,9 @@ class DemoTest : public ::testing::Test, private simdesk::Driver {
     // Runs the program through the queued steps and "Exit"; the test fails unless "Exit"
     // ended it and every step was played.
     void RunProgram();
+    // The same for steps that end the program themselves (closing the bar form): the test
+    // fails unless the last of them ended it.
+    void RunProgramToItsOwnEnd();
 
     // ---- What the screen shows, for the checks ----
     RECT BarRect() const;  // the bar's window

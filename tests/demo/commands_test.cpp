@@ -56,6 +56,37 @@ TEST_F(CommandsTest, ClosingMonitorOrOptionsLeavesTheProgramRunning) {
     RunProgram();
 }
 
+// The forms go last-created first, so the Monitor and Options windows are gone when the bar
+// form's window is destroyed; that deactivates the bar, and a bar that acted on it would move
+// and call the bar form's handlers, which write into the Monitor window.
+TEST_F(CommandsTest, ABarFormOnItsWayOutNoLongerMovesOrReportsAnything) {
+    desktop.setTaskbar(simdesk::Taskbar{ABE_RIGHT, 30, false, true, nullptr});
+    HWND bar = nullptr;
+    int movesOnTheWayOut = 0;
+    desktop.onTrace([&bar, &movesOnTheWayOut](const simdesk::TraceEntry& entry) {
+        if (Form1 != nullptr && Form1->ComponentState().Contains(csDestroying) &&
+            entry.kind == simdesk::TraceEntry::Kind::windowChange && entry.change.window == bar &&
+            entry.call == "MoveWindow") {
+            ++movesOnTheWayOut;
+        }
+    });
+    Then([&bar] { bar = Form1->Handle(); });
+    Wait(100);
+    ClickOn([] { return Form1->Button3; });
+    ClickOn([] { return Form3->SpinEdit1; });
+    Key(VK_END);
+    Then([this] { desktop.keyDown(VK_SHIFT); });
+    Key(VK_HOME);
+    Then([this] { desktop.keyUp(VK_SHIFT); });
+    Type("2");
+    ClickOn([] { return Form3->Button1; });
+    MoveTo(300, 600);
+    Wait(2000);
+    CloseWindow([] { return Form1; });
+    RunProgramToItsOwnEnd();
+    EXPECT_EQ(movesOnTheWayOut, 0);
+}
+
 TEST_F(CommandsTest, ExitEndsTheProgramAndTakesTheBarOffTheShell) {
     HWND bar = nullptr;
     Wait(100);

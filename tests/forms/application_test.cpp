@@ -100,6 +100,52 @@ TEST_F(ApplicationTest, AFormThatHidesTheApplicationsWindowLeavesNoTaskbarButton
     EXPECT_TRUE(desktop.info(probe->Handle())->visible);
 }
 
+// A form built in code, with no stored design and no class information of its own.
+class TCodeForm : public TForm {
+  public:
+    explicit TCodeForm(TComponent* AOwner) : TForm(AOwner) {
+        SetCaption("Code");
+        Button = new TButton(this);
+        Button->SetParent(this);
+        Button->SetCaption("Close me");
+        Button->SetOnClick(TNotifyEvent(this, &TCodeForm::ButtonClick));
+    }
+    void ButtonClick(TObject*) { Close(); }
+    TButton* Button;
+};
+
+TEST_F(ApplicationTest, AFormBuiltInCodeIsTheMainFormAndClosingItEndsTheProgram) {
+    TCodeForm* form = nullptr;
+    application.CreateNewForm(form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(application.MainForm(), form);
+    EXPECT_EQ(form->Owner(), &application);
+    EXPECT_TRUE(form->HandleAllocated());
+    TStepper stepper;
+    stepper.Steps = {[&] {
+        const POINT middle = MiddleOf(desktop, form->Button->Handle());
+        desktop.click(middle.x, middle.y);
+    }};
+    desktop.setDriver(&stepper);
+    application.Run();
+    desktop.setDriver(nullptr);
+    EXPECT_EQ(stepper.Next, 1u);
+    EXPECT_TRUE(application.Terminated());
+}
+
+TEST_F(ApplicationTest, CreateFormOnAClassWithoutADesignPointsToCreateNewForm) {
+    TCodeForm* form = nullptr;
+    try {
+        application.CreateForm(form);
+        FAIL() << "a form without a stored design was created from one";
+    } catch (const EDesignError& error) {
+        EXPECT_NE(std::string(error.what()).find("CreateNewForm"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(application.MainForm(), nullptr);
+}
+
 // Watches a form's window procedure, as a component that subclasses its owner does, and logs
 // when it is destroyed.
 class TWatch : public TComponent {
@@ -165,6 +211,25 @@ TEST(ApplicationEndTest, OnlyOneApplicationAtATime) {
     EXPECT_EQ(Application, &application);
     EXPECT_NE(Screen, nullptr);
     EXPECT_EQ(Screen->Width(), desktop.width());
+}
+
+// The program's "MAINICON" marks its windows (the taskbar's and Alt+Tab's picture); a
+// program without one shows the system's application icon, never none.
+TEST(ApplicationIconTest, TheProgramsIconOrTheSystemsMarksTheApplicationAndTheForms) {
+    for (bool programHasIcon : {true, false}) {
+        SCOPED_TRACE(programHasIcon ? "with MAINICON" : "without");
+        simdesk::Desktop desktop;
+        RegisterDesign("Probe.dfm", kSmallProbe);
+        HICON expected = programHasIcon ? desktop.addProgramIcon("MainIcon")
+                                        : LoadIconA(nullptr, IDI_APPLICATION);
+        ASSERT_NE(expected, nullptr);
+        TApplication application;
+        TProbeForm* form = nullptr;
+        application.CreateForm(form);
+        EXPECT_EQ(application.Icon(), expected);
+        EXPECT_EQ(desktop.info(application.Handle())->classIcon, expected);
+        EXPECT_EQ(desktop.info(form->Handle())->classIcon, expected);
+    }
 }
 
 }  // namespace

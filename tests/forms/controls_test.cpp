@@ -1,5 +1,7 @@
 // The standard controls: check box clicks, the spin edit's value rules, labels that fit
 // their text, and the Tab key.
+#include <climits>
+
 #include "FormsTest.h"
 #include "forms/Spin.h"
 #include "forms/StdCtrls.h"
@@ -91,7 +93,36 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpinValueTest,
                          ::testing::Values(SpinCase{"50", 50, 50}, SpinCase{" +7", 7, 7},
                                            SpinCase{"350", 350, 200}, SpinCase{"-4", -4, 2},
                                            SpinCase{"", 2, 2}, SpinCase{"abc", 2, 2},
-                                           SpinCase{"12x", 2, 2}, SpinCase{"99999999999", 2, 2}));
+                                           SpinCase{"12x", 2, 2},
+                                           // Too long for int, but plainly beyond one end.
+                                           SpinCase{"99999999999", INT_MAX, 200},
+                                           SpinCase{"-99999999999", INT_MIN, 2}));
+
+// A step from the ends of int stays within int (and then within the range), whichever way.
+TEST_F(ControlsTest, ASpinEditSteppedAtTheEndsOfIntStopsThere) {
+    struct Case {
+        const char* text;
+        UINT key;
+        int minValue;
+        int maxValue;
+        int value;
+    };
+    const Case cases[] = {
+        {"2147483647", VK_UP, 2, 100, 100},      {"-2147483648", VK_DOWN, 2, 100, 2},
+        {"2147483647", VK_UP, 0, 0, INT_MAX},  // no range: any number
+        {"-2147483648", VK_DOWN, 0, 0, INT_MIN}, {"99999999999", VK_UP, 0, 0, INT_MAX},
+    };
+    auto* spin = Place<TSpinEdit>(10, 80, 121, 26);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.key == VK_UP ? " up" : " down"));
+        spin->SetMinValue(c.minValue);
+        spin->SetMaxValue(c.maxValue);
+        spin->SetText(c.text);
+        spin->SetFocus();
+        desktop.key(c.key);
+        EXPECT_EQ(spin->Value(), c.value);
+    }
+}
 
 TEST_F(ControlsTest, ASpinEditsValueIsKeptInRangeWhenSetAndSteppedByItsArrowsAndKeys) {
     auto* spin = Place<TSpinEdit>(10, 80, 121, 26);

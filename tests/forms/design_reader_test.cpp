@@ -2,6 +2,7 @@
 // bound by name, references resolved at the end, and every kind of design error.
 #include "FormsTest.h"
 #include "ProbeForm.h"
+#include "forms/DesignParser.h"
 #include "forms/DesignReader.h"
 
 #include <cstring>
@@ -229,6 +230,30 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Objects nested as deep as the parser allows, and one level more.
+std::string NestedDesign(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "object Box" + std::to_string(i) + ": TGroupBox\n";
+    for (int i = 0; i < levels; ++i) text += "end\n";
+    return text;
+}
+
+TEST(DesignParser, RefusesNestingBeyondItsDepthWithTheLineWhereItGoesTooDeep) {
+    EXPECT_NO_THROW(ParseDesign("Deep.dfm", NestedDesign(MaxDesignDepth)));
+    for (int levels : {MaxDesignDepth + 1, 20000}) {
+        SCOPED_TRACE(levels);
+        try {
+            ParseDesign("Deep.dfm", NestedDesign(levels));
+            FAIL() << "no error";
+        } catch (const EDesignError& error) {
+            EXPECT_EQ(std::string(error.what()), "Deep.dfm, line " +
+                                                     std::to_string(MaxDesignDepth + 1) +
+                                                     ": objects nest deeper than " +
+                                                     std::to_string(MaxDesignDepth) + " levels");
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -295,6 +320,38 @@ TEST_F(DesignReaderTest, ADesignThatIsNotScaledKeepsItsPlacesAndFont) {
     EXPECT_EQ(probe->Font()->Height(), -13);
     EXPECT_EQ(BoundsOf(*probe->Button1), (Bounds{8, 72, 33, 25}));
     EXPECT_EQ(probe->ClientWidth(), 288);
+}
+
+// A form that scales itself once loaded can fail there too (a font the renderer cannot make at
+// the scaled height): that is an error of the design, with its name and the form's line.
+TEST_F(DesignReaderTest, AnErrorWhileTheFormScalesItselfIsADesignError) {
+    std::string design = kScaledDesign;
+    design.replace(design.find("Font.Height = -13"), 17, "Font.Height = -2000000000");
+    RegisterDesign("Probe.dfm", design);
+    try {
+        application.CreateForm(probe);
+        FAIL() << "no error";
+    } catch (const EDesignError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Probe.dfm, line 1: ", 0), 0u) << error.what();
+    }
+    EXPECT_EQ(probe, nullptr);
+}
+
+// The class library takes no resolution below 36 pixels per inch (0 stays "none"); a design
+// that states one is scaled as if it stated none.
+TEST_F(DesignReaderTest, APixelsPerInchBelow36IsIgnored) {
+    for (const char* pixels : {"1", "35", "-96"}) {
+        SCOPED_TRACE(pixels);
+        std::string design = kScaledDesign;
+        design.replace(design.find("PixelsPerInch = 120"), 19,
+                       std::string("PixelsPerInch = ") + pixels);
+        RegisterDesign("Probe.dfm", design);
+        probe = nullptr;
+        application.CreateForm(probe);
+        EXPECT_EQ(probe->Font()->Height(), -13);
+        EXPECT_LT(probe->ClientWidth(), 2 * 288);
+        delete probe;
+    }
 }
 
 }  // namespace

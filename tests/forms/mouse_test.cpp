@@ -2,6 +2,7 @@
 // takes, a handler chained and put back, and the pop-up menu on the right button.
 #include "FormsTest.h"
 #include "forms/Menus.h"
+#include "forms/StdCtrls.h"
 
 namespace {
 
@@ -60,6 +61,32 @@ TEST_F(MouseTest, ALeftPressTakesTheCaptureBeforeOnMouseDownAndTheReleaseGivesIt
     desktop.movePointer(600, 500);  // far outside: the form still gets the moves
     EXPECT_EQ(desktop.capture(), form->Handle());
     desktop.release(simdesk::MouseButton::left);
+    EXPECT_EQ(desktop.capture(), nullptr);
+}
+
+// The press on the form's own area decides: its release gives the capture back even over a
+// control without a window, which never sees a press, and so no click, of it.
+TEST_F(MouseTest, TheCaptureGoesAtAReleaseOverAControlWithoutAWindow) {
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    label->SetBounds(100, 60, 60, 20);
+    int labelClicks = 0;
+    struct Counter : TObject {
+        int* count;
+        void Click(TObject*) { ++*count; }
+    } counter;
+    counter.count = &labelClicks;
+    label->SetOnClick(TNotifyEvent(&counter, &Counter::Click));
+
+    desktop.movePointer(130, 170);
+    desktop.press(simdesk::MouseButton::left);
+    desktop.movePointer(220, 170);  // over the label
+    desktop.release(simdesk::MouseButton::left);
+    EXPECT_EQ(desktop.capture(), nullptr);
+    EXPECT_EQ(labelClicks, 0);
+    // A press and release on the label itself still clicks it.
+    desktop.click(220, 170);
+    EXPECT_EQ(labelClicks, 1);
     EXPECT_EQ(desktop.capture(), nullptr);
 }
 

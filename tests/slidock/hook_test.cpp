@@ -261,6 +261,32 @@ TEST(SlidockNotice, WindowArrangeAndUnknownCodesChangeNothing) {
     EXPECT_TRUE(rig.desktop.trace().empty());
 }
 
+// A notice queued while the bar was registered can be handled after it went to the desktop;
+// one can also reach a bar that has not been shown yet. Neither holds a place on an edge.
+TEST(SlidockNotice, ABarNotRegisteredOnAnEdgeIgnoresEveryNotice) {
+    const std::pair<WPARAM, LPARAM> notices[] = {
+        {ABN_STATECHANGE, 0}, {ABN_POSCHANGED, 0}, {ABN_FULLSCREENAPP, 1}, {ABN_FULLSCREENAPP, 0}};
+    for (const auto& [code, lParam] : notices) {
+        SCOPED_TRACE("notice " + std::to_string(code) + ", " + std::to_string(lParam));
+        BarRig rig(OnSide(ssRight));
+        rig.desktop.clearTrace();
+        SendMessageA(rig.window(), TSlidock::AppBarCallbackMessage, code, lParam);
+        EXPECT_TRUE(rig.journal().empty()) << "before the first show";
+
+        rig.show();
+        PostMessageA(rig.window(), TSlidock::AppBarCallbackMessage, code, lParam);
+        rig.bar->SetScreenSide(ssOnDesktop);
+        const RECT floating = rig.rect();
+        const bool watching = TSlidockProbe::WatchTimer(*rig.bar)->Enabled();
+        rig.desktop.clearTrace();
+        rig.desktop.runUntilIdle();
+        EXPECT_TRUE(rig.journal().empty()) << "on the desktop";
+        EXPECT_EQ(rig.rect(), floating);
+        EXPECT_TRUE(rig.topmost());
+        EXPECT_EQ(TSlidockProbe::WatchTimer(*rig.bar)->Enabled(), watching);
+    }
+}
+
 // ---- Notices of moves ----
 
 TEST(SlidockMoveNotice, EveryMoveOfADockedBarIsToldToTheShellButNoneOnTheDesktopOrInADrag) {

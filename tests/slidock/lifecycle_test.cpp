@@ -460,6 +460,26 @@ TEST(SlidockDestroy, WithItsFormTheRegistrationGoesAndTheInstanceIsGivenBack) {
     EXPECT_EQ(ObjectInstancesInUse(), instances);
 }
 
+// Destroying the active form deactivates it while it goes: an open auto-hiding bar with the
+// pointer away would close then. A form on its way out only withdraws its registration: no
+// slide step, no paint, no event, no timer started.
+TEST(SlidockDestroy, AnActiveFormOnItsWayOutOnlyWithdrawsItsRegistration) {
+    BarRig rig(OnSide(ssRight));
+    rig.show();
+    ASSERT_EQ(GetActiveWindow(), rig.window());
+    rig.desktop.movePointer(512, 384);
+    rig.untilWatchTick();  // beyond the bar, but the bar is active: it stays open
+    ASSERT_EQ(rig.rect(), At(974, 0, 50, 768));
+    const int paints = rig.events.paints;
+    rig.desktop.clearTrace();
+    rig.form.reset();
+    EXPECT_EQ(rig.journal(), kReleaseAutoHide);
+    EXPECT_EQ(rig.events.paints, paints);
+    EXPECT_EQ(rig.events.closed, 0);
+    rig.desktop.advance(1000);
+    EXPECT_EQ(rig.events.closed, 0);
+}
+
 // Made on the form before the bar, so destroyed after it when the form goes: it sees what the
 // bar has left on the form.
 class TWitness : public TComponent {

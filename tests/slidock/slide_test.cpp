@@ -2,6 +2,7 @@
 // places, the clamped last step, the restacking, the arrival events and the paints.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,3 +223,74 @@ TEST(SlidockSlide, AnOpenedHandlerThatDocksTheBarAnewGetsASecondArrival) {
     EXPECT_EQ(rig.rect(), At(974, 0, 50, 768));
     EXPECT_EQ(rig.desktop.shell().bars()[0].claim, (RECT{1020, 0, 1024, 768}));
 }
+
+namespace {
+
+// Something that changes the bar's side while its first opening is under way (the form one
+// step out of its strip), and where the form must stand afterwards.
+struct SideChangeCase {
+    const char* name;
+    std::function<void(BarRig&)> change;
+    RECT settled;
+};
+
+void Drop(BarRig& rig, int fromX, int toX, int toY) {
+    rig.desktop.movePointer(fromX, 400);
+    rig.desktop.press(simdesk::MouseButton::left);
+    rig.desktop.movePointer(toX, toY);
+    rig.desktop.release(simdesk::MouseButton::left);
+}
+
+void PrintTo(const SideChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SlidockSideChange : public ::testing::TestWithParam<SideChangeCase> {};
+
+const SideChangeCase kSideChanges[] = {
+    {"ToTheDesktopThenOntoTheTopAlwaysOpen",
+     [](BarRig& rig) {
+         rig.bar->SetScreenSide(ssOnDesktop);
+         rig.bar->SetAutoHide(false);
+         rig.bar->SetScreenSide(ssTop);
+     },
+     At(0, 0, 1024, 50)},
+    {"AlwaysOpenThenOntoTheLeft",
+     [](BarRig& rig) {
+         rig.bar->SetAutoHide(false);
+         rig.bar->SetScreenSide(ssLeft);
+     },
+     At(0, 0, 50, 768)},
+    {"DroppedOnTheDesktopThenBackOnTheRightAlwaysOpen",
+     [](BarRig& rig) {
+         Drop(rig, 1010, 500, 400);
+         rig.bar->SetAutoHide(false);
+         rig.bar->SetScreenSide(ssRight);
+     },
+     At(974, 0, 50, 768)},
+    {"ClickedNearTheTopWhereAnAutoHidingTaskbarHoldsTheEdge",
+     [](BarRig& rig) {
+         rig.desktop.setTaskbar(simdesk::Taskbar{ABE_TOP, 30, true, true, nullptr});
+         rig.desktop.click(1000, 5);
+     },
+     At(0, 0, 1024, 50)},
+};
+
+}  // namespace
+
+// A slide belongs to the side it started on: releasing that side ends it, and a side that is
+// not auto-hiding starts none, so the form stays where the new side put it.
+TEST_P(SlidockSideChange, EndsTheSlideUnderWay) {
+    BarRig rig(OnSide(ssRight));
+    rig.form->Show();
+    ASSERT_GT(rig.form->Left(), 974);  // on its way out of the strip
+    ASSERT_TRUE(TSlidockProbe::SlideTimer(*rig.bar)->Enabled());
+    GetParam().change(rig);
+    EXPECT_FALSE(TSlidockProbe::SlideTimer(*rig.bar)->Enabled());
+    EXPECT_EQ(rig.rect(), GetParam().settled);
+    rig.desktop.advance(4000);
+    EXPECT_EQ(rig.rect(), GetParam().settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(MidSlide, SlidockSideChange, ::testing::ValuesIn(kSideChanges),
+                         slidocktest::CaseName());

@@ -12,6 +12,7 @@
 
 #include "Options.h"
 #include "Run.h"
+#include "demo/Program.h"
 
 namespace simdesk_run_test {
 
@@ -21,12 +22,16 @@ struct Captured {
     std::string err;
 };
 
+inline simdesk_run::Program demoProgram() {
+    return {"simdesk-run", DemoMain, "Bar"};
+}
+
 inline Captured runDemo(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
     const auto options = simdesk_run::parseOptions(arguments, false);
     Captured captured;
-    captured.code = simdesk_run::run(options, simdesk_run::demoProgram(), out, err);
+    captured.code = simdesk_run::run(options, demoProgram(), out, err);
     captured.out = out.str();
     captured.err = err.str();
     return captured;

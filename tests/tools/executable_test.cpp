@@ -29,11 +29,12 @@ std::string contents(const std::string& path) {
 }
 
 // DISPLAY is cleared so that no run falls back to the live window.
-Exited runExecutable(const std::string& arguments) {
+Exited runExecutable(const std::string& arguments,
+                     const std::string& executable = SIMDESK_RUN_EXE) {
     const std::string out = scratch("out");
     const std::string err = scratch("err");
     const std::string command =
-        "env -u DISPLAY '" SIMDESK_RUN_EXE "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+        "env -u DISPLAY '" + executable + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     Exited exited;
     exited.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -84,6 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "simdesk-run: nothing would drive the program: give --script FILE, or --live "
                 "with a display (DISPLAY is not set)\n"}),
     [](const testing::TestParamInfo<Refused>& param) { return std::string(param.param.name); });
+
+// The demonstration's own host build takes the same command line, so it too says what is
+// missing instead of running unseen forever.
+TEST(DemoExecutable, WithNothingToDriveItSaysSoUnderItsOwnName) {
+    const Exited exited = runExecutable("", SLIDOCK_DEMO_EXE);
+    EXPECT_EQ(exited.code, 2);
+    EXPECT_EQ(exited.err,
+              "slidock-demo: nothing would drive the program: give --script FILE, or --live "
+              "with a display (DISPLAY is not set)\n");
+    EXPECT_EQ(
+        runExecutable("--help", SLIDOCK_DEMO_EXE).out.rfind("usage: slidock-demo [options]\n", 0),
+        0u);
+}
 
 }  // namespace
 }  // namespace simdesk_run_test

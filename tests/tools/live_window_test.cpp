@@ -11,9 +11,9 @@
 
 #include "GeometryPrinting.h"
 #include "LiveWindow.h"
-#include "Program.h"
 #include "XClient.h"
 #include "XvfbServer.h"
+#include "demo/Program.h"
 
 namespace simdesk_run_test {
 namespace {
@@ -103,7 +103,7 @@ TEST_F(LiveWindowTest, HostPointerDrivesTheScreenAndTheWindowShowsTheBar) {
     };
     StepDriver driver(std::move(steps));
     desktop.setDriver(&driver);
-    simdesk_run::demoProgram().main();
+    DemoMain();
     desktop.setDriver(nullptr);
 
     // The program ended while the live driver was passing on the close.

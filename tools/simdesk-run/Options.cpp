@@ -109,9 +109,10 @@ Options parseOptions(const std::vector<std::string>& arguments, bool displayPres
     return options;
 }
 
-std::string usage() {
-    return "usage: simdesk-run [options]\n"
-           "Runs the demonstration program on a simulated desktop.\n"
+std::string usage(const std::string& programName) {
+    return "usage: " + programName +
+           " [options]\n"
+           "Runs the program on a simulated desktop.\n"
            "\n"
            "  --screen WxH           size of the simulated screen (default 1024x768)\n"
            "  --taskbar EDGE:THICK   a taskbar on EDGE (left, top, right, bottom), THICK pixels\n"

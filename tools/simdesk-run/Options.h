@@ -32,7 +32,7 @@ class OptionError : public std::runtime_error {
 // wants to see the program.
 Options parseOptions(const std::vector<std::string>& arguments, bool displayPresent);
 
-std::string usage();
+std::string usage(const std::string& programName);
 
 simdesk::DesktopConfig desktopConfig(const Options& options);
 

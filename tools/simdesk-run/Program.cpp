@@ -3,13 +3,7 @@
 
 #include <stdexcept>
 
-#include "demo/Program.h"
-
 namespace simdesk_run {
-
-Program demoProgram() {
-    return Program{DemoMain, "Bar"};
-}
 
 void closeProgram(simdesk::Desktop& desktop, const std::string& mainCaption) {
     for (const simdesk::WindowInfo& window : desktop.topLevelWindows()) {

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "LiveWindow.h"
 #include "ScriptDriver.h"
+#if SIMDESK_RUN_LIVE_WINDOW
+#include "LiveWindow.h"
+#endif
 
 namespace simdesk_run {
 
@@ -27,11 +29,12 @@ int runScript(const Options& options, const Program& program, std::vector<Comman
     const int code = program.main();
     desktop.setDriver(nullptr);
     if (const Command* left = driver.unplayed())
-        err << "simdesk-run: the program ended before line " << left->line << " of "
+        err << program.name << ": the program ended before line " << left->line << " of "
             << options.scriptPath << " was played\n";
     return code;
 }
 
+#if SIMDESK_RUN_LIVE_WINDOW
 int runLive(const Program& program, simdesk::Desktop& desktop) {
     LiveWindow window(desktop);
     LiveDriver driver(window, program.mainCaption);
@@ -40,6 +43,11 @@ int runLive(const Program& program, simdesk::Desktop& desktop) {
     desktop.setDriver(nullptr);
     return code;
 }
+#else
+int runLive(const Program&, simdesk::Desktop&) {
+    throw std::logic_error("simdesk-run: this build has no live window");  // refused in run
+}
+#endif
 
 int runOnDesktop(const Options& options, const Program& program,
                  std::optional<std::vector<Command>> commands, std::ostream& out,
@@ -62,7 +70,7 @@ int runOnDesktop(const Options& options, const Program& program,
 
 int run(const Options& options, const Program& program, std::ostream& out, std::ostream& err) {
     if (options.help) {
-        out << usage();
+        out << usage(program.name);
         return 0;
     }
     std::optional<std::vector<Command>> commands;
@@ -70,11 +78,18 @@ int run(const Options& options, const Program& program, std::ostream& out, std::
         if (!options.scriptPath.empty())
             commands = loadScript(options.scriptPath, options.screenWidth, options.screenHeight);
     } catch (const ScriptError& error) {
-        err << "simdesk-run: " << error.what() << "\n";
+        err << program.name << ": " << error.what() << "\n";
+        return 2;
+    }
+    if (options.live && !liveWindowBuilt()) {
+        err << program.name
+            << ": this build has no live window (it was built without SDL2): give "
+               "--script FILE\n";
         return 2;
     }
     if (!commands && !options.live) {
-        err << "simdesk-run: nothing would drive the program: give --script FILE, or --live "
+        err << program.name
+            << ": nothing would drive the program: give --script FILE, or --live "
                "with a display (DISPLAY is not set)\n";
         return 2;
     }
@@ -84,6 +99,10 @@ int run(const Options& options, const Program& program, std::ostream& out, std::
         err << error.what() << "\n";
         return 1;
     }
+}
+
+bool liveWindowBuilt() {
+    return SIMDESK_RUN_LIVE_WINDOW != 0;
 }
 
 }  // namespace simdesk_run

@@ -14,4 +14,7 @@ namespace simdesk_run {
 // `err`.
 int run(const Options& options, const Program& program, std::ostream& out, std::ostream& err);
 
+// Whether this build has the live window (it needs SDL2).
+bool liveWindowBuilt();
+
 }  // namespace simdesk_run
