@@ -22,6 +22,8 @@
 // - The mouse over a frame or caption sends no WM_NC* messages (a press there still
 //   activates); WM_NCHITTEST and WM_SETCURSOR are not sent.
 // - Each window has its own framebuffer, so nothing is ever repainted for being uncovered.
+// - Text in "MS Sans Serif" is Wine's bitmap font of that name, measured as on Windows; every
+//   other face is drawn with DejaVu Sans, which measures otherwise.
 #pragma once
 
 #include <cstdint>
