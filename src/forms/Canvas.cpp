@@ -1,76 +1,89 @@
-// TCanvas: drawing with a pen, brush and font on a given device context, or on one borrowed
-// for the call. The GDI objects are selected for each call and deselected after it, so that
-// a changed pen or font can always be deleted.
+// TCanvas: drawing with a pen, brush and font on a given device context, or on one that the
+// canvas makes when drawing first needs it. Objects are selected when an operation first needs
+// them and given back when they change or the context goes.
 #include "forms/Graphics.h"
 
-class TCanvas::TDrawing {
-  public:
-    explicit TDrawing(TCanvas& Canvas) : FCanvas(Canvas), FBorrowed(Canvas.FHandle == nullptr) {
-        DC = FBorrowed ? Canvas.BorrowDC() : Canvas.FHandle;
-        if (DC == nullptr) return;
-        FOldPen = SelectObject(DC, Canvas.FPen.Handle());
-        FOldBrush = SelectObject(DC, Canvas.FBrush.Handle());
-        FOldFont = SelectObject(DC, Canvas.FFont.Handle());
-    }
-    ~TDrawing() {
-        if (DC == nullptr) return;
-        SelectObject(DC, FOldPen);
-        SelectObject(DC, FOldBrush);
-        SelectObject(DC, FOldFont);
-        if (FBorrowed) FCanvas.ReturnDC(DC);
-    }
-    TDrawing(const TDrawing&) = delete;
-    TDrawing& operator=(const TDrawing&) = delete;
+TCanvas::TCanvas() {
+    FPen.SetOnChange(TNotifyEvent(this, &TCanvas::PenChanged));
+    FFont.SetOnChange(TNotifyEvent(this, &TCanvas::FontChanged));
+}
 
-    HDC DC = nullptr;
-
-  private:
-    TCanvas& FCanvas;
-    bool FBorrowed;
-    HGDIOBJ FOldPen = nullptr;
-    HGDIOBJ FOldBrush = nullptr;
-    HGDIOBJ FOldFont = nullptr;
-};
-
-TCanvas::TCanvas() = default;
-TCanvas::~TCanvas() = default;
+TCanvas::~TCanvas() {
+    Deselect();
+}
 
 void TCanvas::SetHandle(HDC Value) {
+    if (Value == FHandle) return;
+    Deselect();
     FHandle = Value;
+    FPenPosInDC = false;
+}
+
+bool TCanvas::HandleReady() {
+    if (FHandle == nullptr) CreateHandle();
+    return FHandle != nullptr;
+}
+
+void TCanvas::RequirePen() {
+    if (FOldPen == nullptr) FOldPen = SelectObject(FHandle, FPen.Handle());
+}
+
+void TCanvas::RequireFont() {
+    if (FOldFont == nullptr) FOldFont = SelectObject(FHandle, FFont.Handle());
+}
+
+void TCanvas::Deselect() {
+    PenChanged(nullptr);
+    FontChanged(nullptr);
+}
+
+// The pen's old object is still alive here: it is deleted once this returns.
+void TCanvas::PenChanged(TObject*) {
+    if (FOldPen == nullptr) return;
+    SelectObject(FHandle, FOldPen);
+    FOldPen = nullptr;
+}
+
+void TCanvas::FontChanged(TObject*) {
+    if (FOldFont == nullptr) return;
+    SelectObject(FHandle, FOldFont);
+    FOldFont = nullptr;
 }
 
 void TCanvas::MoveTo(int X, int Y) {
     FPenPos = POINT{X, Y};
+    FPenPosInDC = false;
 }
 
 void TCanvas::LineTo(int X, int Y) {
-    TDrawing drawing(*this);
-    if (drawing.DC != nullptr) {
-        MoveToEx(drawing.DC, FPenPos.x, FPenPos.y, nullptr);
-        ::LineTo(drawing.DC, X, Y);
+    if (HandleReady()) {
+        RequirePen();
+        if (!FPenPosInDC) MoveToEx(FHandle, FPenPos.x, FPenPos.y, nullptr);
+        ::LineTo(FHandle, X, Y);
+        FPenPosInDC = true;
     }
     FPenPos = POINT{X, Y};
 }
 
+// FillRect takes its brush as an argument: nothing needs selecting.
 void TCanvas::FillRect(const RECT& Rect) {
-    TDrawing drawing(*this);
-    if (drawing.DC != nullptr) ::FillRect(drawing.DC, &Rect, FBrush.Handle());
+    if (HandleReady()) ::FillRect(FHandle, &Rect, FBrush.Handle());
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
-    TDrawing drawing(*this);
-    if (drawing.DC == nullptr) return;
-    SetTextColor(drawing.DC, ColorToRGB(FFont.Color()));
-    SetBkColor(drawing.DC, ColorToRGB(FBrush.Color()));
-    SetBkMode(drawing.DC, OPAQUE);
-    ::TextOutA(drawing.DC, X, Y, Text.c_str(), static_cast<int>(Text.size()));
+    if (!HandleReady()) return;
+    RequireFont();
+    SetTextColor(FHandle, ColorToRGB(FFont.Color()));
+    SetBkColor(FHandle, ColorToRGB(FBrush.Color()));
+    SetBkMode(FHandle, OPAQUE);
+    ::TextOutA(FHandle, X, Y, Text.c_str(), static_cast<int>(Text.size()));
 }
 
 SIZE TCanvas::TextExtent(const std::string& Text) {
     SIZE size{0, 0};
-    TDrawing drawing(*this);
-    if (drawing.DC != nullptr) {
-        GetTextExtentPoint32A(drawing.DC, Text.c_str(), static_cast<int>(Text.size()), &size);
+    if (HandleReady()) {
+        RequireFont();
+        GetTextExtentPoint32A(FHandle, Text.c_str(), static_cast<int>(Text.size()), &size);
     }
     return size;
 }

@@ -98,6 +98,7 @@ void TComponent::DestroyComponents() {
     while (!FComponents.empty()) {
         TComponent* component = FComponents.back();
         RemoveComponent(component);
+        component->BeforeDestruction();
         delete component;
     }
 }
@@ -118,6 +119,11 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     }
 }
 
+// Down the whole ownership, before anything is destroyed: while an application destroys its
+// forms one by one, the windows that go hand the activation on to forms that are to follow,
+// and these must already know that they are on their way out.
 void TComponent::Destroying() {
+    if (FComponentState.Contains(csDestroying)) return;
     FComponentState.Include(csDestroying);
+    for (TComponent* component : FComponents) component->Destroying();
 }

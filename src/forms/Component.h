@@ -45,7 +45,13 @@ class TComponent : public TPersistent {
 
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
+    // Destroys the owned components, the last created first, each told BeforeDestruction
+    // first.
     void DestroyComponents();
+    // Called by the owner just before it destroys this component, while the whole object,
+    // derived classes included, still stands: what may call back into it (window messages)
+    // is undone here. Destroying it by other means skips this.
+    virtual void BeforeDestruction() {}
 
     // Called on every component of a stored design once the whole design has been read and
     // its references resolved; clears csLoading.
@@ -59,7 +65,9 @@ class TComponent : public TPersistent {
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
   protected:
-    void Destroying();  // sets csDestroying; events are no longer raised
+    // Sets csDestroying here and in every owned component, all the way down; events are no
+    // longer raised.
+    void Destroying();
 
   private:
     friend class TDesignReader;

@@ -137,7 +137,9 @@ class TWinControl : public TControl {
 
     static const TClassInfo& ClassInfo();
 
-    HWND Handle();  // makes the window (and its parent's first) when there is none yet
+    // Makes the window (and its parent's first) when there is none yet. Inline, as it is read
+    // for every message that passes a hook of the window.
+    HWND Handle() { return FHandle != nullptr ? FHandle : MakeHandle(); }
     bool HandleAllocated() const { return FHandle != nullptr; }
     void HandleNeeded() { Handle(); }
 
@@ -205,6 +207,7 @@ class TWinControl : public TControl {
     HWND FHandle = nullptr;
 
   private:
+    HWND MakeHandle();
     void MainWndProc(TMessage& Message);
     bool HandleMouse(TMessage& Message);
     void HandlePaint(TMessage& Message);

@@ -9,20 +9,6 @@
 
 namespace {
 
-// The form's canvas outside painting borrows a device context of the form's window for each
-// drawing call.
-class TFormCanvas : public TCanvas {
-  public:
-    explicit TFormCanvas(TForm& Form) : FForm(Form) {}
-
-  protected:
-    HDC BorrowDC() override { return GetDC(FForm.Handle()); }
-    void ReturnDC(HDC DC) override { ReleaseDC(FForm.Handle(), DC); }
-
-  private:
-    TForm& FForm;
-};
-
 struct TFrameStyle {
     DWORD Style;
     DWORD ExStyle;
@@ -72,6 +58,11 @@ TForm::~TForm() {
     // (its window procedure, its OnMouseDown) can put things back on it.
     DestroyComponents();
     FCanvas.reset();
+}
+
+void TForm::BeforeDestruction() {
+    Destroying();
+    DestroyHandle();
 }
 
 const TClassInfo& TForm::ClassInfo() {
@@ -181,12 +172,15 @@ void TForm::SetFormStyle(TFormStyle Value) {
 }
 
 TCanvas* TForm::Canvas() {
-    if (!FCanvas) FCanvas = std::make_unique<TFormCanvas>(*this);
+    if (!FCanvas) FCanvas = std::make_unique<TControlCanvas>(*this);
     return FCanvas.get();
 }
 
 void TForm::PaintWindow(HDC DC) {
-    TCanvas* canvas = Canvas();
+    Canvas();
+    // A context borrowed before the paint goes back; the paint's own takes its place.
+    FCanvas->FreeHandle();
+    TCanvas* canvas = FCanvas.get();
     HDC previous = canvas->Handle();
     canvas->SetHandle(DC);
     canvas->Font()->Assign(*Font());
@@ -255,6 +249,11 @@ void TForm::WndProc(TMessage& Message) {
             // Closing hides the form or ends the application; the window stays.
             if (!Destroyed()) Close();
             Message.Result = 0;
+            return;
+        case WM_DESTROY:
+            // A borrowed context goes back while its window still exists.
+            if (FCanvas) FCanvas->FreeHandle();
+            TWinControl::WndProc(Message);
             return;
         default:
             TWinControl::WndProc(Message);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "forms/ControlCanvas.h"
 #include "forms/Controls.h"
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
@@ -20,6 +21,10 @@ class TForm : public TWinControl {
     // Destroys the form's window before anything else, then its components (controls
     // included), the last created first.
     ~TForm() override;
+    // The window goes already here when the owner destroys the form: its destruction moves
+    // the activation and so runs other forms' handlers, which may reach this form's own
+    // fields; a derived form's part is gone by the time ~TForm runs.
+    void BeforeDestruction() override;
 
     static const TClassInfo& ClassInfo();
 
@@ -87,7 +92,7 @@ class TForm : public TWinControl {
     bool FPositionApplied = false;
     TNotifyEvent FOnShow;
     TNotifyEvent FOnPaint;
-    std::unique_ptr<TCanvas> FCanvas;
+    std::unique_ptr<TControlCanvas> FCanvas;
 };
 
 // Reads the stored design that class T names (see Registry.h) into a new form of that class.

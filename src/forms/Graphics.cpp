@@ -27,11 +27,12 @@ TGraphicsObject::~TGraphicsObject() {
 }
 
 void TGraphicsObject::Changed() {
-    if (FHandle != nullptr) {
-        DeleteObject(FHandle);
-        FHandle = nullptr;
-    }
+    HGDIOBJ old = FHandle;
+    FHandle = nullptr;
     if (FOnChange.Assigned()) FOnChange(this);
+    // Deleted only now: a canvas has given it back by now, and an object still selected into
+    // a device context cannot be deleted on Windows.
+    if (old != nullptr) DeleteObject(old);
 }
 
 // ---- TFont ----

@@ -54,14 +54,15 @@ using TFontStyles = TSet<TFontStyleItem>;
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
 // Common ground of fonts, pens and brushes: one GDI object, made when first needed and made
-// again after a change, and a change notification for whoever uses it.
+// again after a change, and a change notification for whoever uses it. The notification comes
+// before the old object is deleted, so that a device context holding it can let it go first.
 class TGraphicsObject : public TPersistent {
   public:
     ~TGraphicsObject() override;
     void SetOnChange(TNotifyEvent Value) { FOnChange = Value; }
 
   protected:
-    void Changed();  // drops the GDI object and notifies
+    void Changed();  // notifies, then deletes the old GDI object
     HGDIOBJ FHandle = nullptr;
 
   private:
@@ -122,15 +123,19 @@ class TBrush : public TGraphicsObject {
 };
 
 // Draws with its pen, brush and font on a device context. The context is either given
-// (SetHandle, as during a paint) or, for a control's canvas outside painting, borrowed from
-// the control's window for each drawing call; the pen position is kept by the canvas, so
-// MoveTo and LineTo work the same in both cases.
+// (SetHandle, as during a paint) or made when drawing first needs one (CreateHandle, as a
+// control's canvas borrows its window's outside painting). An object is selected into the
+// context when an operation first needs it and stays selected until it changes or the context
+// goes, so that a handler drawing many lines selects its pen once. The pen position is the
+// canvas's own, so MoveTo and LineTo work the same on any context.
 class TCanvas : public TPersistent {
   public:
     TCanvas();
-    ~TCanvas() override;
+    ~TCanvas() override;  // gives the context its own objects back
 
     HDC Handle() const { return FHandle; }
+    // Draws on Value from now on (nullptr: none); the previous context gets its own objects
+    // back first.
     void SetHandle(HDC Value);
 
     TPen* Pen() { return &FPen; }
@@ -147,14 +152,24 @@ class TCanvas : public TPersistent {
     int TextHeight(const std::string& Text) { return TextExtent(Text).cy; }
 
   protected:
-    // Where drawing goes when no handle is set; nullptr means there is nothing to draw on.
-    virtual HDC BorrowDC() { return nullptr; }
-    virtual void ReturnDC(HDC) {}
+    // Called when drawing finds no context: a canvas that can make one sets it (SetHandle).
+    virtual void CreateHandle() {}
 
   private:
-    class TDrawing;
+    bool HandleReady();  // a context to draw on, made if need be
+    void RequirePen();
+    void RequireFont();
+    void Deselect();
+    void PenChanged(TObject*);
+    void FontChanged(TObject*);
+
     HDC FHandle = nullptr;
+    // The context's own objects, kept while ours are selected in their place; nullptr while
+    // ours is not selected.
+    HGDIOBJ FOldPen = nullptr;
+    HGDIOBJ FOldFont = nullptr;
     POINT FPenPos{0, 0};
+    bool FPenPosInDC = false;  // the context's current position is FPenPos
     TPen FPen;
     TBrush FBrush;
     TFont FFont;

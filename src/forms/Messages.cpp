@@ -4,6 +4,8 @@
 // window that timers, menus and the application receive their messages on.
 #include "forms/Messages.h"
 
+#include "forms/ControlCanvas.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -11,20 +13,19 @@
 
 namespace {
 
-struct TInstanceSlot {
-    TWndMethod Method;
-    bool Used = false;
-};
-
 // The pool of bound window procedures: the one piece of state that MakeObjectInstance needs.
-std::array<TInstanceSlot, ObjectInstanceCount> Slots;
+// A slot is in use while it holds a method.
+std::array<TWndMethod, ObjectInstanceCount> Slots;
 
 template <size_t I>
 LRESULT CALLBACK SlotProcedure(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    const TInstanceSlot& slot = Slots[I];
-    if (!slot.Used) return DefWindowProcA(Window, Msg, WParam, LParam);
+    const TWndMethod& method = Slots[I];
+    // A given-back slot holds no method; the method is called straight, its test made here.
+    if (!method.Assigned()) return DefWindowProcA(Window, Msg, WParam, LParam);
     TMessage message{Msg, WParam, LParam, 0};
-    slot.Method(message);
+    (method.Data->*method.Code)(message);
+    // What the handler drew outside painting is done: the borrowed contexts go back.
+    TControlCanvas::FreeDeviceContexts();
     return message.Result;
 }
 
@@ -43,9 +44,8 @@ constexpr const char* UtilWindowClass = "TPUtilWindow";
 WNDPROC MakeObjectInstance(TWndMethod method) {
     if (!method.Assigned()) throw std::runtime_error("MakeObjectInstance: no method given");
     for (size_t i = 0; i < Slots.size(); ++i) {
-        if (!Slots[i].Used) {
-            Slots[i].Method = method;
-            Slots[i].Used = true;
+        if (!Slots[i].Assigned()) {
+            Slots[i] = method;
             return Procedures[i];
         }
     }
@@ -57,7 +57,7 @@ void FreeObjectInstance(WNDPROC instance) {
     if (instance == nullptr) return;
     for (size_t i = 0; i < Procedures.size(); ++i) {
         if (Procedures[i] == instance) {
-            Slots[i] = TInstanceSlot{};
+            Slots[i] = TWndMethod();
             return;
         }
     }
@@ -66,7 +66,7 @@ void FreeObjectInstance(WNDPROC instance) {
 
 int ObjectInstancesInUse() {
     int count = 0;
-    for (const TInstanceSlot& slot : Slots) count += slot.Used ? 1 : 0;
+    for (const TWndMethod& slot : Slots) count += slot.Assigned() ? 1 : 0;
     return count;
 }
 

@@ -28,14 +28,12 @@ const TClassInfo& TWinControl::ClassInfo() {
     return info;
 }
 
-HWND TWinControl::Handle() {
+HWND TWinControl::MakeHandle() {
+    // Making the parent's window makes its children's windows, this one among them.
+    if (FParent != nullptr) FParent->HandleNeeded();
     if (FHandle == nullptr) {
-        // Making the parent's window makes its children's windows, this one among them.
-        if (FParent != nullptr) FParent->HandleNeeded();
-        if (FHandle == nullptr) {
-            CreateWnd();
-            HandleCreated();
-        }
+        CreateWnd();
+        HandleCreated();
     }
     return FHandle;
 }

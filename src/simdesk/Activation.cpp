@@ -24,6 +24,12 @@ void tellProgram(State& state, bool gained) {
     }
 }
 
+// Windows puts the window that it activates on top of its band, after the loser has heard of
+// it and before the winner does.
+void bringUp(State& state, HWND handle) {
+    placeWindow(state, handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE, "activation");
+}
+
 bool canTakeActivation(const State& state, HWND handle, HWND leaving) {
     const Window* window = state.find(handle);
     return window != nullptr && handle != leaving && (window->style & WS_VISIBLE) != 0 &&
@@ -36,26 +42,29 @@ void activate(State& state, HWND handle, WORD how, bool bringToTop) {
     Window* window = state.find(handle);
     if (window == nullptr) return;
     handle = topLevelOf(state, *window)->handle;
-    if (bringToTop)
-        placeWindow(state, handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE,
-                    "activation");
-    if (state.active == handle || state.find(handle) == nullptr) return;
+    if (state.active == handle) {
+        if (bringToTop) bringUp(state, handle);
+        return;
+    }
     const HWND previous = state.active;
     const bool wasOurs = ours(state, previous);
     const bool isOurs = ours(state, handle);
-    // The activation moves before the loser hears of it: during its WA_INACTIVE,
-    // GetActiveWindow gives the winner, or no window when the winner is another program's.
-    state.active = handle;
+    // The loser hears first, while it still is the active window; another program's window
+    // is named to neither side.
     if (wasOurs) {
         sendMessage(state, previous, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0),
-                    reinterpret_cast<LPARAM>(handle));
+                    reinterpret_cast<LPARAM>(isOurs ? handle : nullptr));
     }
+    if (state.find(handle) == nullptr) return;
+    state.active = handle;
+    if (bringToTop) bringUp(state, handle);
     if (wasOurs != isOurs) tellProgram(state, isOurs);
     if (!isOurs) {
         setFocus(state, nullptr);
         return;
     }
-    sendMessage(state, handle, WM_ACTIVATE, MAKEWPARAM(how, 0), reinterpret_cast<LPARAM>(previous));
+    sendMessage(state, handle, WM_ACTIVATE, MAKEWPARAM(how, 0),
+                reinterpret_cast<LPARAM>(wasOurs ? previous : nullptr));
     // The focus never stays in a window that is no longer active.
     if (state.active == handle && state.focus != nullptr && state.focus != handle &&
         !isDescendant(state, handle, state.focus))
@@ -115,10 +124,11 @@ HWND setFocus(State& state, HWND handle) {
     return previous;
 }
 
+// The holder hears that it lost the capture also when it takes the capture again.
 HWND setCapture(State& state, HWND handle) {
     const HWND previous = state.capture;
     state.capture = handle;
-    if (previous != nullptr && previous != handle)
+    if (previous != nullptr)
         sendMessage(state, previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(handle));
     return previous;
 }
@@ -144,7 +154,7 @@ HWND WINAPI SetActiveWindow(HWND hWnd) {
     const simdesk::Window* window = state.find(hWnd);
     if (window == nullptr || window->otherProgram || window->child()) return nullptr;
     const HWND previous = GetActiveWindow();
-    simdesk::activate(state, hWnd, WA_ACTIVE, true);
+    if (previous != hWnd) simdesk::activate(state, hWnd, WA_ACTIVE, true);
     return previous;
 }
 

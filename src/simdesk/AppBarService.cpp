@@ -7,9 +7,8 @@
 // - It does not send ABN_WINDOWARRANGE, and the taskbar does not hide while a full-screen
 //   window is open.
 // - One monitor only; ABM_SETSTATE and the *EX messages are unknown messages (answer 0).
-// - It does not look for bars whose window has gone by itself: the desktop calls
-//   windowDestroyed.
-// - A cut that would turn a rectangle inside out leaves it empty on that side instead.
+// - It does not look for bars whose window has gone: a bar destroyed without ABM_REMOVE keeps
+//   its claim (as the shell does) until the desktop goes.
 #include "simdesk/AppBarService.h"
 
 #include <algorithm>
@@ -26,28 +25,23 @@ bool sameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-// A non-empty overlap, as IntersectRect reports it.
-bool intersects(const RECT& a, const RECT& b) {
-    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
-           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
-}
-
-// A bar that stands in `room` takes it away on its own edge: a left bar moves the room's left
-// to the bar's right, a bottom bar the room's bottom to the bar's top, and so on.
+// A bar takes the room away on its own edge, whether or not the room reaches into it: a left
+// bar moves the room's left to at least the bar's right, a bottom bar the room's bottom to at
+// most the bar's top, and so on. A room beyond the bar comes out inside out, as the shell
+// hands it back.
 void cutOnEdge(RECT& room, UINT edge, const RECT& bar) {
-    if (!intersects(room, bar)) return;
     switch (edge) {
         case ABE_LEFT:
-            room.left = std::min(bar.right, room.right);
+            room.left = std::max(room.left, bar.right);
             break;
         case ABE_TOP:
-            room.top = std::min(bar.bottom, room.bottom);
+            room.top = std::max(room.top, bar.bottom);
             break;
         case ABE_RIGHT:
-            room.right = std::max(bar.left, room.left);
+            room.right = std::min(room.right, bar.left);
             break;
         case ABE_BOTTOM:
-            room.bottom = std::max(bar.top, room.top);
+            room.bottom = std::min(room.bottom, bar.top);
             break;
     }
 }
@@ -78,8 +72,8 @@ UINT_PTR AppBarService::message(DWORD message, APPBARDATA* data) {
             return getTaskbarPos(*data);
         case ABM_ACTIVATE:
         case ABM_WINDOWPOSCHANGED:
-            // Answered for a registered bar; see the top of the file for what is not done.
-            return findBar(data->hWnd) != nullptr ? TRUE : FALSE;
+            // See the top of the file for what is not done.
+            return TRUE;
         case ABM_GETAUTOHIDEBAR:
             return validEdge(data->uEdge) ? fromHandle(autoHideBar(data->uEdge)) : 0;
         case ABM_SETAUTOHIDEBAR:
@@ -100,23 +94,25 @@ UINT_PTR AppBarService::registerBar(const APPBARDATA& data) {
     return TRUE;
 }
 
+// ABM_REMOVE, ABM_QUERYPOS and ABM_SETPOS always answer TRUE, as documented, also for a window
+// that is not registered (whose rectangle is left as it is) and for an edge that does not
+// exist (a query is narrowed all the same; a claim is not made).
 UINT_PTR AppBarService::removeBar(const APPBARDATA& data) {
-    if (findBar(data.hWnd) == nullptr) return FALSE;
-    forgetBar(data.hWnd);
+    if (findBar(data.hWnd) != nullptr) forgetBar(data.hWnd);
     return TRUE;
 }
 
 UINT_PTR AppBarService::queryPos(APPBARDATA& data) {
     Bar* bar = findBar(data.hWnd);
-    if (bar == nullptr || !validEdge(data.uEdge)) return 0;
-    bar->edge = data.uEdge;
+    if (bar == nullptr) return TRUE;
+    if (validEdge(data.uEdge)) bar->edge = data.uEdge;
     data.rc = narrowed(*bar, data.rc);
     return TRUE;
 }
 
 UINT_PTR AppBarService::setPos(APPBARDATA& data) {
     Bar* bar = findBar(data.hWnd);
-    if (bar == nullptr || !validEdge(data.uEdge)) return 0;
+    if (bar == nullptr || !validEdge(data.uEdge)) return TRUE;
     const RECT workBefore = workArea();
     const RECT granted = narrowed(*bar, data.rc);
     const bool changed =
@@ -201,18 +197,19 @@ void AppBarService::fullScreenClosed() {
     if (--fullScreenCount_ == 0) postToBars(ABN_FULLSCREENAPP, 0, nullptr);
 }
 
+// The registration and the claim stay, as the shell keeps them for a bar that never sent
+// ABM_REMOVE; only the edge's auto-hide place is given up.
 void AppBarService::windowDestroyed(HWND window) {
     for (HWND& holder : autoHide_) {
         if (holder == window) holder = nullptr;
     }
-    if (findBar(window) != nullptr) forgetBar(window);
 }
 
 // ---- Rooms and claims ----
 
 RECT AppBarService::workArea() const {
     RECT area{0, 0, screenWidth_, screenHeight_};
-    if (taskbar_) cutOnEdge(area, taskbar_->edge, taskbarRoom());
+    if (takesRoom()) cutOnEdge(area, taskbar_->edge, taskbarRoom());
     for (const Bar& bar : bars_) {
         if (bar.claimed) cutOnEdge(area, bar.claimEdge, bar.claim);
     }
@@ -236,15 +233,19 @@ UINT AppBarService::taskbarState() const {
 }
 
 RECT AppBarService::taskbarRoom() const {
-    if (!taskbar_ || taskbar_->autoHide) return RECT{};
+    if (!takesRoom()) return RECT{};
     return taskbarRect();
+}
+
+bool AppBarService::takesRoom() const {
+    return taskbar_ && !taskbar_->autoHide;
 }
 
 // The taskbar and the claims of the bars registered before `bar` cut the proposal; bars
 // registered later never cut an earlier one, which is what lets the first bar of an edge keep
 // the screen's outer side.
 RECT AppBarService::narrowed(const Bar& bar, RECT proposal) const {
-    if (taskbar_) cutOnEdge(proposal, taskbar_->edge, taskbarRoom());
+    if (takesRoom()) cutOnEdge(proposal, taskbar_->edge, taskbarRoom());
     for (const Bar& earlier : bars_) {
         if (&earlier == &bar) break;
         if (earlier.claimed) cutOnEdge(proposal, earlier.claimEdge, earlier.claim);

@@ -43,8 +43,8 @@ class AppBarService {
 
     AppBarService(Host& host, int screenWidth, int screenHeight);
 
-    // SHAppBarMessage. A wrong cbSize, an unknown message or an unregistered window gets
-    // the shell's answer (0), never a crash.
+    // SHAppBarMessage. A wrong cbSize or an unknown message gets 0; the messages documented
+    // to always return TRUE do so also for an unregistered window. Never a crash.
     UINT_PTR message(DWORD message, APPBARDATA* data);
 
     // The taskbar; std::nullopt for none. A change posts ABN_STATECHANGE to every bar, and
@@ -58,7 +58,8 @@ class AppBarService {
     void fullScreenOpened();
     void fullScreenClosed();
 
-    // A window that goes loses its registration and its auto-hide place.
+    // A window that goes loses its edge's auto-hide place; its registration stays until
+    // ABM_REMOVE, as the shell keeps it.
     void windowDestroyed(HWND window);
 
     RECT workArea() const;  // the screen less the taskbar and every claim
@@ -76,6 +77,7 @@ class AppBarService {
     bool taskbarHoldsAutoHide(UINT edge) const;
     UINT taskbarState() const;  // ABM_GETSTATE's answer
     RECT taskbarRoom() const;   // what the taskbar takes from the others; empty when hiding
+    bool takesRoom() const;     // a taskbar that does not auto-hide
     RECT narrowed(const Bar& bar, RECT proposal) const;
     Bar* findBar(HWND window);
     void forgetBar(HWND window);  // a registered bar goes

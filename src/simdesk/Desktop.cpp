@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "simdesk/DesktopState.h"
+#include "simdesk/GdiTable.h"
 #include "simdesk/controls/StandardControls.h"
 
 namespace simdesk {
@@ -131,6 +132,15 @@ std::vector<std::string> Desktop::textsDrawn(HWND window) const {
 
 const Surface& Desktop::clientSurface(HWND window) const {
     return known(*state_, window, "clientSurface").surface;
+}
+
+int Desktop::openDeviceContexts(HWND window) const {
+    return static_cast<int>(known(*state_, window, "openDeviceContexts").openDcs.size());
+}
+
+GdiCounts Desktop::gdiCounts() {
+    const GdiTable& table = GdiTable::instance();
+    return GdiCounts{table.contextsOpened, table.selections, table.objectsMade};
 }
 
 }  // namespace simdesk

@@ -7,18 +7,28 @@
 // names only where the boundary's own types are meant. Coordinates are screen pixels, times
 // virtual milliseconds since the desktop was made.
 //
+// What a Win32 program sees here is pinned by the probes (tests/platform/probes): each one's
+// log under Wine is recorded, and this desktop must print the same, except where
+// tests/platform/probes/exceptions.txt follows Microsoft's documentation instead of Wine
+// (activation raises the window it activates, and passes WS_EX_NOACTIVATE windows over when
+// it is handed on; the shell keeps an auto-hide bar per edge, shrinks the work area and
+// answers ABM_GETSTATE from the taskbar).
+//
 // Where this desktop differs from Windows on purpose:
 // - TrackPopupMenu does not run a modal loop: it opens the menu window and returns at once;
 //   a click on an item posts WM_COMMAND to the owner window, a click elsewhere closes it.
 // - Time only moves when the driver, a test or GetMessageA with nothing to do moves it.
-// - Every MoveWindow and SetWindowPos sends WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED,
-//   even when nothing changes.
+// - Activation sends no WM_NCACTIVATE, and nothing draws captions in active colours.
+// - The bare desktop is a window beneath all others (another program's), which takes the
+//   activation when nothing beneath the window that gives it up can, as Windows' desktop
+//   does; Wine's virtual desktop has no such window and activates from the top instead, so
+//   no probe leaves the activation to it.
 // - Nothing is ever minimized or maximized (SW_MINIMIZE, SW_MAXIMIZE fail loudly); there are
 //   no menu bars.
 // - Windows restacked along with their owner or owned windows (kept above the owner, topmost
 //   gained and lost together) get no WM_WINDOWPOSCHANGING or WM_WINDOWPOSCHANGED of their own.
 //   Topmost is lost along owners and owned windows as Microsoft documents, where Wine keeps it
-//   (tests/platform/probes/wine-exceptions.txt).
+//   (tests/platform/probes/exceptions.txt).
 // - The mouse over a frame or caption sends no WM_NC* messages (a press there still
 //   activates); WM_NCHITTEST and WM_SETCURSOR are not sent.
 // - Each window has its own framebuffer, so nothing is ever repainted for being uncovered.
@@ -85,6 +95,14 @@ struct WindowChange {
     RECT after{};
     bool restacked = false;
     HWND insertAfter = nullptr;  // HWND_TOPMOST, HWND_BOTTOM, ... when restacked
+};
+
+// GDI work done since the process began (GDI's tables are process-wide, as on Windows): what
+// drawing costs, for tests that compare two readings.
+struct GdiCounts {
+    uint64_t contextsOpened = 0;  // GetDC and BeginPaint
+    uint64_t selections = 0;      // SelectObject calls
+    uint64_t objectsMade = 0;     // pens, brushes and fonts created
 };
 
 struct TraceEntry {
@@ -204,6 +222,10 @@ class Desktop {
     std::vector<HWND> taskbarButtons() const;
     // The texts drawn into a window (by TextOutA and DrawTextA) since it was last erased.
     std::vector<std::string> textsDrawn(HWND window) const;
+    // Device contexts of a window that are open now (GetDC not yet released, BeginPaint not
+    // yet ended).
+    int openDeviceContexts(HWND window) const;
+    static GdiCounts gdiCounts();
 
     const std::vector<TraceEntry>& trace() const;
     void clearTrace();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simdesk/AppBarService.h"
@@ -203,6 +204,8 @@ void discardAllWindows(State& state);
 
 // ---- Classes (WindowClasses.cpp) ----
 WindowClass* findClass(State& state, LPCSTR nameOrAtom);
+// As Windows compares the names of classes and resources: ASCII letters in either case.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 void registerDesktopClasses(State& state);  // the desktop's own windows' classes
 
 // ---- Geometry (Geometry.cpp) ----

@@ -78,6 +78,7 @@ HGDIOBJ WINAPI GetStockObject(int i) {
 // that is not live.
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     GdiTable& table = GdiTable::instance();
+    ++table.selections;
     simdesk::DcState* dc = table.findDc(hdc);
     GdiObject* object = table.find(h);
     if (dc == nullptr || object == nullptr) return nullptr;

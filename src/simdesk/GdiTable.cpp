@@ -129,6 +129,7 @@ uintptr_t GdiTable::place(std::vector<Slot<Entry>>& slots, std::vector<uint32_t>
 }
 
 HGDIOBJ GdiTable::add(const GdiObject& object) {
+    if (!object.stock) ++objectsMade;
     return reinterpret_cast<HGDIOBJ>(place(objects_, freeObjects_, object, object.kind));
 }
 
@@ -182,6 +183,7 @@ HGDIOBJ GdiTable::systemColorBrush(int index) const {
 
 HDC GdiTable::openDc(const DcState& state) {
     const uintptr_t value = place(dcs_, freeDcs_, state, GdiKind::dc);
+    ++contextsOpened;
     select(state.pen);
     select(state.brush);
     select(state.font);

@@ -76,6 +76,12 @@ class GdiTable {
     DcState* findDc(HDC dc);
     void closeDc(HDC dc);
 
+    // Counted as the work is done: device contexts opened, SelectObject calls, objects made
+    // (stock objects aside).
+    uint64_t contextsOpened = 0;
+    uint64_t selections = 0;
+    uint64_t objectsMade = 0;
+
   private:
     GdiTable();
 

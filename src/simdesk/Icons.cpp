@@ -1,8 +1,6 @@
 // Icons: LoadIconA, for the program's own icon resources (named by the test or host that
 // plays the part of the resource compiler) and the system's application icon. An icon is a
 // handle to be kept and compared, never drawn.
-#include <cctype>
-
 #include "simdesk/DesktopState.h"
 
 namespace simdesk {
@@ -16,16 +14,6 @@ bool isResourceId(LPCSTR name) {
     return reinterpret_cast<uintptr_t>(name) < 0x10000;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 HICON iconHandle(uintptr_t value) {
     return reinterpret_cast<HICON>(value);
 }
@@ -35,7 +23,7 @@ HICON iconHandle(uintptr_t value) {
 HICON Desktop::addProgramIcon(std::string_view name) {
     std::vector<std::string>& icons = state_->programIcons;
     for (size_t i = 0; i < icons.size(); ++i)
-        if (sameName(icons[i], name)) return iconHandle(i + 1);
+        if (sameNameIgnoringCase(icons[i], name)) return iconHandle(i + 1);
     icons.emplace_back(name);
     return iconHandle(icons.size());
 }
@@ -60,6 +48,6 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
         simdesk::notImplemented("LoadIconA", "icon resources by number");
     const std::vector<std::string>& icons = currentState().programIcons;
     for (size_t i = 0; i < icons.size(); ++i)
-        if (simdesk::sameName(icons[i], lpIconName)) return simdesk::iconHandle(i + 1);
+        if (simdesk::sameNameIgnoringCase(icons[i], lpIconName)) return simdesk::iconHandle(i + 1);
     return nullptr;
 }

@@ -13,6 +13,9 @@ namespace {
 
 constexpr Pixel kUnpainted = 0xFFFFFF;
 
+// No clip of the context's own: the surface, the window's client area, is the only bound.
+constexpr RECT wholeSurface{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+
 RECT unite(const RECT& a, const RECT& b) {
     if (a.right <= a.left || a.bottom <= a.top) return b;
     if (b.right <= b.left || b.bottom <= b.top) return a;
@@ -143,11 +146,13 @@ BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
     return simdesk::closeOn(*window, lpPaint->hdc) ? TRUE : FALSE;
 }
 
+// The context follows the window while it is held: drawing is clipped to the client area as
+// it is at the time of drawing, not as it was when the context was taken.
 HDC WINAPI GetDC(HWND hWnd) {
     if (hWnd == nullptr) simdesk::notImplemented("GetDC", "the screen's device context");
     simdesk::Window* window = currentState().find(hWnd);
     if (window == nullptr) return nullptr;
-    return simdesk::openOn(*window, simdesk::clientBounds(*window));
+    return simdesk::openOn(*window, simdesk::wholeSurface);
 }
 
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC) {

@@ -1,28 +1,29 @@
 // ShowWindow: WM_SHOWWINDOW when the visibility changes (for hiding too), then the change
 // through SetWindowPos's path (WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED); showing a top-level
 // window brings it up and activates it unless told not to, hiding the active one hands
-// activation on.
+// activation on (after WM_WINDOWPOSCHANGED).
 #include "simdesk/DesktopState.h"
 
 namespace {
 
-UINT showFlags(const simdesk::State& state, const simdesk::Window& window, int command,
-               bool& show) {
+UINT showFlags(const simdesk::Window& window, int command, bool& show) {
     const UINT keepPlace = SWP_NOSIZE | SWP_NOMOVE;
-    const UINT quiet = SWP_NOACTIVATE | SWP_NOZORDER;
+    // A child keeps its place among its siblings and takes no activation; a top-level window
+    // comes to the top, also when it is hidden.
+    const UINT childQuiet = window.child() ? SWP_NOACTIVATE | SWP_NOZORDER : 0u;
     switch (command) {
         case SW_HIDE:
             show = false;
-            return SWP_HIDEWINDOW | keepPlace | (state.active == window.handle ? 0u : quiet);
+            return SWP_HIDEWINDOW | keepPlace | childQuiet;
         case SW_SHOWNA:
         case SW_SHOWNOACTIVATE:
             show = true;
-            return SWP_SHOWWINDOW | keepPlace | quiet;
+            return SWP_SHOWWINDOW | keepPlace | SWP_NOACTIVATE | childQuiet;
         case SW_SHOWNORMAL:
         case SW_SHOW:
         case SW_RESTORE:  // nothing is ever minimized or maximized here: restoring only shows
             show = true;
-            return SWP_SHOWWINDOW | keepPlace | (window.child() ? quiet : 0u);
+            return SWP_SHOWWINDOW | keepPlace | childQuiet;
         default:
             simdesk::notImplemented("ShowWindow", "command " + std::to_string(command));
     }
@@ -37,12 +38,17 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     if (window == nullptr) return FALSE;
     const bool wasVisible = (window->style & WS_VISIBLE) != 0;
     bool show = false;
-    const UINT flags = showFlags(state, *window, nCmdShow, show);
+    const UINT flags = showFlags(*window, nCmdShow, show);
     if (!show && !wasVisible) return FALSE;
-    if (show != wasVisible) {
+    // Showing a visible window does nothing, except SW_SHOWNA, which goes through it all again.
+    if (show && wasVisible && nCmdShow != SW_SHOWNA) return TRUE;
+    if (show != wasVisible || nCmdShow == SW_SHOWNA) {
         simdesk::sendMessage(state, hWnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
         if (state.find(hWnd) == nullptr) return wasVisible ? TRUE : FALSE;
     }
     simdesk::placeWindow(state, hWnd, HWND_TOP, 0, 0, 0, 0, flags, "ShowWindow");
+    // Only ShowWindow hands the activation on: SetWindowPos's SWP_HIDEWINDOW leaves the
+    // hidden window active (as on Windows, which Wine follows).
+    if (!show && state.active == hWnd) simdesk::activateNext(state, hWnd);
     return wasVisible ? TRUE : FALSE;
 }

@@ -10,28 +10,28 @@ namespace {
 
 constexpr ATOM kFirstAtom = 0xC000;  // where Windows numbers registered classes from
 
-bool sameName(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
 bool isAtom(LPCSTR nameOrAtom) {
     return reinterpret_cast<uintptr_t>(nameOrAtom) < 0x10000;
 }
 
 }  // namespace
 
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
 WindowClass* findClass(State& state, LPCSTR nameOrAtom) {
     if (nameOrAtom == nullptr) return nullptr;
     for (WindowClass& windowClass : state.classes) {
         if (!windowClass.registered) continue;
         if (isAtom(nameOrAtom) ? windowClass.atom == reinterpret_cast<uintptr_t>(nameOrAtom)
-                               : sameName(windowClass.name, nameOrAtom))
+                               : sameNameIgnoringCase(windowClass.name, nameOrAtom))
             return &windowClass;
     }
     return nullptr;

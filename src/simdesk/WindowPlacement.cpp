@@ -1,7 +1,7 @@
 // Moving, sizing, restacking, showing and hiding through one path, SetWindowPos's: every call
-// sends WM_WINDOWPOSCHANGING and then WM_WINDOWPOSCHANGED synchronously, even when nothing
-// changes, so a handler that moves the window re-enters the window procedure before the call
-// returns, exactly as the layers above expect of Windows.
+// sends WM_WINDOWPOSCHANGING with the caller's values, and WM_WINDOWPOSCHANGED with what
+// changed unless nothing did, synchronously, so a handler that moves the window re-enters the
+// window procedure before the call returns, as on Windows.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -23,35 +23,65 @@ std::string hex(UINT value) {
     return text;
 }
 
-// The WINDOWPOS as Windows hands it to WM_WINDOWPOSCHANGING: the current place where the
-// flags keep it, and no show or hide flag that would change nothing.
+// The WINDOWPOS as Windows hands it to WM_WINDOWPOSCHANGING: the caller's values as they
+// stand, also those that the flags say to ignore.
 WINDOWPOS proposal(const Window& window, HWND insertAfter, int x, int y, int cx, int cy,
                    UINT flags) {
     WINDOWPOS pos{window.handle, insertAfter, x, y, cx, cy, flags};
-    if ((flags & SWP_NOMOVE) != 0) {
-        pos.x = window.rect.left;
-        pos.y = window.rect.top;
-    }
-    if ((flags & SWP_NOSIZE) != 0) {
-        pos.cx = window.width();
-        pos.cy = window.height();
-    }
-    const bool visible = (window.style & WS_VISIBLE) != 0;
-    if (visible) pos.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
-    if (!visible) pos.flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
     // Activation belongs to top-level windows of this program.
     if (window.child() || window.otherProgram) pos.flags |= SWP_NOACTIVATE;
     return pos;
 }
 
+// Whether `insertAfter` would leave the window where it stands: HWND_TOP for the first of its
+// siblings, HWND_BOTTOM for the last (above the bare desktop) that is not topmost, the window
+// itself, or the window just above it.
+bool stackedAlready(const State& state, const Window& window, HWND insertAfter,
+                    const std::vector<HWND>& siblings) {
+    const auto at = std::find(siblings.begin(), siblings.end(), window.handle);
+    if (at == siblings.end()) return false;
+    if (insertAfter == HWND_TOP) return at == siblings.begin();
+    if (insertAfter == HWND_BOTTOM) {
+        const auto next = at + 1;
+        const bool last = next == siblings.end() || *next == state.shellWindow;
+        return last && !window.topmost();
+    }
+    if (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) return false;
+    return insertAfter == window.handle || (at != siblings.begin() && *(at - 1) == insertAfter);
+}
+
+// What Windows settles after WM_WINDOWPOSCHANGING, so that WM_WINDOWPOSCHANGED says what does
+// not change: SWP_NOMOVE, SWP_NOSIZE and SWP_NOZORDER for what stays as it was, no show flag
+// that changes nothing, and SWP_NOREDRAW for a window that stays hidden.
+void settleFlags(State& state, const Window& window, WINDOWPOS& pos) {
+    if ((window.style & WS_VISIBLE) != 0) {
+        pos.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
+    } else {
+        pos.flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
+        if ((pos.flags & SWP_SHOWWINDOW) == 0) pos.flags |= SWP_NOREDRAW;
+    }
+    if ((pos.flags & SWP_NOMOVE) == 0 && pos.x == window.rect.left && pos.y == window.rect.top)
+        pos.flags |= SWP_NOMOVE;
+    if ((pos.flags & SWP_NOSIZE) == 0 && pos.cx == window.width() && pos.cy == window.height())
+        pos.flags |= SWP_NOSIZE;
+    if ((pos.flags & SWP_NOZORDER) == 0 &&
+        stackedAlready(state, window, pos.hwndInsertAfter, siblingsOf(state, window)))
+        pos.flags |= SWP_NOZORDER;
+}
+
+// A call that, settled, changes nothing sends no WM_WINDOWPOSCHANGED.
+bool changesNothing(const WINDOWPOS& pos) {
+    const UINT still = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+    return (pos.flags & (still | SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED)) == still;
+}
+
 struct Applied {
     RECT before{};
-    bool hidden = false;
 };
 
 // Makes the change, and adds the flags that say what did not change for WM_WINDOWPOSCHANGED.
 Applied apply(State& state, Window& window, WINDOWPOS& pos) {
-    Applied applied{screenRect(state, window), false};
+    Applied applied{screenRect(state, window)};
     const RECT oldRect = window.rect;
     const Insets oldFrame = window.frame;
     const int oldClientWidth = window.clientWidth();
@@ -79,10 +109,7 @@ Applied apply(State& state, Window& window, WINDOWPOS& pos) {
         window.style |= WS_VISIBLE;
         invalidateTree(state, window);
     }
-    if ((pos.flags & SWP_HIDEWINDOW) != 0) {
-        window.style &= ~static_cast<DWORD>(WS_VISIBLE);
-        applied.hidden = true;
-    }
+    if ((pos.flags & SWP_HIDEWINDOW) != 0) window.style &= ~static_cast<DWORD>(WS_VISIBLE);
     const bool clientMoved = window.rect.left + window.frame.left != oldRect.left + oldFrame.left ||
                              window.rect.top + window.frame.top != oldRect.top + oldFrame.top;
     if (!clientMoved) pos.flags |= kSwpNoClientMove;
@@ -90,8 +117,10 @@ Applied apply(State& state, Window& window, WINDOWPOS& pos) {
     return applied;
 }
 
-void logChange(State& state, const Window& window, const WINDOWPOS& pos, const RECT& before,
-               const char* call, bool explicitCall) {
+// The log holds the restack as the caller asked for it, also one that left the window where
+// it stood.
+void logChange(State& state, const Window& window, const WINDOWPOS& pos, const WINDOWPOS& asked,
+               const RECT& before, const char* call, bool explicitCall) {
     if (window.child()) return;
     const UINT still = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
     if (!explicitCall && (pos.flags & still) == still) return;
@@ -101,22 +130,19 @@ void logChange(State& state, const Window& window, const WINDOWPOS& pos, const R
     entry.change.window = window.handle;
     entry.change.before = before;
     entry.change.after = screenRect(state, window);
-    entry.change.restacked = (pos.flags & SWP_NOZORDER) == 0;
-    entry.change.insertAfter = entry.change.restacked ? pos.hwndInsertAfter : nullptr;
+    entry.change.restacked = (asked.flags & SWP_NOZORDER) == 0;
+    entry.change.insertAfter = entry.change.restacked ? asked.hwndInsertAfter : nullptr;
     entry.windowName = windowName(state, window.handle);
-    if (entry.change.restacked) entry.insertAfterName = windowName(state, pos.hwndInsertAfter);
+    if (entry.change.restacked) entry.insertAfterName = windowName(state, asked.hwndInsertAfter);
     logEntry(state, std::move(entry));
 }
 
-void activateAfter(State& state, HWND handle, const WINDOWPOS& pos, bool hidden) {
-    Window* window = state.find(handle);
-    if (window == nullptr) return;
-    if (hidden) {
-        if (state.active == handle) activateNext(state, handle);
-        return;
-    }
-    if ((pos.flags & SWP_NOACTIVATE) != 0 || (window->style & WS_VISIBLE) == 0) return;
-    if ((window->exStyle & WS_EX_NOACTIVATE) != 0 || state.active == handle) return;
+// A window shown or placed without SWP_NOACTIVATE is activated inside the call, before
+// WM_WINDOWPOSCHANGED; WS_EX_NOACTIVATE keeps only clicks and hand-overs away.
+void activateInside(State& state, HWND handle, const WINDOWPOS& pos) {
+    const Window* window = state.find(handle);
+    if (window == nullptr || (pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) != 0) return;
+    if ((window->style & WS_VISIBLE) == 0 || state.active == handle) return;
     activate(state, handle, WA_ACTIVE, false);
 }
 
@@ -132,11 +158,20 @@ BOOL placeWindow(State& state, HWND handle, HWND insertAfter, int x, int y, int 
     sendMessage(state, handle, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     window = state.find(handle);
     if (window == nullptr) return FALSE;
+    const WINDOWPOS asked = pos;
+    settleFlags(state, *window, pos);
     const Applied applied = apply(state, *window, pos);
-    logChange(state, *window, pos, applied.before, call,
+    logChange(state, *window, pos, asked, applied.before, call,
               std::strcmp(call, "MoveWindow") == 0 || std::strcmp(call, "SetWindowPos") == 0);
+    activateInside(state, handle, pos);
+    window = state.find(handle);
+    if (window == nullptr || changesNothing(pos)) return TRUE;
+    // WM_WINDOWPOSCHANGED tells where the window now stands.
+    pos.x = window->rect.left;
+    pos.y = window->rect.top;
+    pos.cx = window->width();
+    pos.cy = window->height();
     sendMessage(state, handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-    activateAfter(state, handle, pos, applied.hidden);
     return TRUE;
 }
 

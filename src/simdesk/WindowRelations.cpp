@@ -65,8 +65,8 @@ BOOL WINAPI IsWindowEnabled(HWND hWnd) {
     return window != nullptr && (window->style & WS_DISABLED) == 0 ? TRUE : FALSE;
 }
 
-// A window being disabled loses the focus and the capture, as on Windows. Returns whether it
-// was disabled before.
+// A window being disabled hears WM_CANCELMODE (DefWindowProcA's answer gives up the capture)
+// and loses the focus, as on Windows. Returns whether it was disabled before.
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
     simdesk::State& state = currentState();
     simdesk::Window* window = state.find(hWnd);
@@ -76,10 +76,14 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
     if (bEnable) {
         window->style &= ~static_cast<DWORD>(WS_DISABLED);
     } else {
+        // The capture is given up by DefWindowProcA's WM_CANCELMODE: a window that answers
+        // WM_CANCELMODE itself keeps it.
+        simdesk::sendMessage(state, hWnd, WM_CANCELMODE, 0, 0);
+        window = state.find(hWnd);
+        if (window == nullptr) return FALSE;
         window->style |= WS_DISABLED;
         if (state.focus == hWnd || simdesk::isDescendant(state, hWnd, state.focus))
             simdesk::setFocus(state, nullptr);
-        if (state.capture == hWnd) simdesk::releaseCapture(state);
     }
     simdesk::sendMessage(state, hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;

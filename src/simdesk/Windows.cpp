@@ -47,7 +47,7 @@ LPARAM pointAsLParam(int x, int y) {
 enum class Creation { made, refusedBeforeCreate, refused };
 
 // What CreateWindowExA sends once the window exists and before it is shown. A window refused
-// by WM_NCCREATE only gets WM_NCDESTROY; one refused by WM_CREATE gets WM_DESTROY too.
+// by WM_NCCREATE or by WM_CREATE only gets WM_NCDESTROY.
 Creation sendCreationMessages(State& state, HWND handle, CREATESTRUCTA& create) {
     if (sendMessage(state, handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) == 0)
         return Creation::refusedBeforeCreate;
@@ -84,9 +84,10 @@ void freeWindowTree(State& state, HWND handle) {
 }
 
 void sendDestroyMessages(State& state, HWND handle) {
+    // The capture goes with its window, and nobody is told.
     if (state.capture != nullptr &&
         (state.capture == handle || isDescendant(state, handle, state.capture)))
-        releaseCapture(state);
+        state.capture = nullptr;
     if (state.focus != nullptr &&
         (state.focus == handle || isDescendant(state, handle, state.focus)))
         setFocus(state, nullptr);
@@ -154,10 +155,7 @@ HWND createWindow(State& state, DWORD exStyle, WindowClass& windowClass, LPCSTR 
                          exStyle};
     const Creation creation = sendCreationMessages(state, handle, create);
     if (creation != Creation::made) {
-        if (state.find(handle) != nullptr) {
-            if (creation == Creation::refused) sendDestroyMessages(state, handle);
-            freeWindowTree(state, handle);
-        }
+        if (state.find(handle) != nullptr) freeWindowTree(state, handle);
         return nullptr;
     }
     if ((style & WS_VISIBLE) != 0) ShowWindow(handle, SW_SHOW);

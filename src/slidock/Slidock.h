@@ -82,6 +82,8 @@ class TSlidock : public TComponent {
     // A side that differs from FShownSide becomes FShownSide and is raised through
     // OnStateChanged; the same side changes nothing.
     void ReportSide(TScreenSide Side);
+    // Width (Sideways) or Height has taken a new value.
+    void ThicknessWritten(bool Sideways);
 
     // ---- Docking ----
     void ApplySide();
@@ -89,6 +91,7 @@ class TSlidock : public TComponent {
     void PlaceOnEdge();
     bool EdgeHasOtherAutoHideBar();
     void SinkIfHidden();
+    void KeepOnScreen();                                 // a desktop bar wholly on the screen
     static void Restack(HWND Window, HWND InsertAfter);  // z-order only, no activation
 
     // ---- The owner's window ----
@@ -108,6 +111,8 @@ class TSlidock : public TComponent {
 
     // ---- Watching the pointer ----
     void WatchTimerTick(TObject* Sender);
+    // The watch's check, told whether the form is the active window.
+    void CheckPointer(bool FormActive);
     void OwnerMouseMove();
 
     // ---- Dragging ----
@@ -154,4 +159,7 @@ class TSlidock : public TComponent {
     uint8_t FCloseSpeed = 10;
     uint8_t FDelta = 2;
     bool FSlideMoved = false;
+    // Written while a drag showed another side; the drop applies them.
+    bool FWidthWrittenInDrag = false;
+    bool FHeightWrittenInDrag = false;
 };

@@ -3,6 +3,8 @@
 // size, and sinking a hidden bar that does not lie against the screen's outer edge.
 #include "slidock/Slidock.h"
 
+#include <algorithm>
+
 void TSlidock::Restack(HWND Window, HWND InsertAfter) {
     SetWindowPos(Window, InsertAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
 }
@@ -16,6 +18,7 @@ void TSlidock::ApplySide() {
         // Runs in full at every call: a later show gives the form its desktop size again.
         FForm->SetWidth(FWidthOnDesktop);
         FForm->SetHeight(FHeightOnDesktop);
+        KeepOnScreen();
         FSideApplied = true;
         Restack(FForm->Handle(), HWND_TOPMOST);
         return;
@@ -61,6 +64,18 @@ void TSlidock::ApplySide() {
     } else {
         Restack(FAppBarData.hWnd, HWND_TOPMOST);
     }
+}
+
+// The form keeps its place on the desktop, but a place taken from a hidden edge bar, or a
+// smaller desktop size, could leave it wholly off the screen, out of the user's reach for
+// good: it is moved just far enough to lie on the screen (to its top left when larger).
+void TSlidock::KeepOnScreen() {
+    const int width = FForm->Width();
+    const int height = FForm->Height();
+    const int left = std::max(std::min(FForm->Left(), GetSystemMetrics(SM_CXSCREEN) - width), 0);
+    const int top = std::max(std::min(FForm->Top(), GetSystemMetrics(SM_CYSCREEN) - height), 0);
+    if (left == FForm->Left() && top == FForm->Top()) return;
+    MoveWindow(FForm->Handle(), left, top, width, height, TRUE);
 }
 
 void TSlidock::PlaceOnEdge() {

@@ -6,6 +6,7 @@
 #include "slidock/Slidock.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -103,8 +104,19 @@ void TSlidock::OwnerLButtonUp() {
     if (!FInDrag) return;
     const TScreenSide side = ComputeDropTarget().Side;
     FInDrag = false;
+    const bool widthWritten = std::exchange(FWidthWrittenInDrag, false);
+    const bool heightWritten = std::exchange(FHeightWrittenInDrag, false);
     // Same side: the form stays where the latest step put it; this is how a desktop bar moves.
-    if (side == FScreenSide) return;
+    // The room may have changed since that step (a taskbar came or went), so the side the
+    // step reported may not be this one: the bar's own side is then reported again.
+    if (side == FScreenSide) {
+        ReportSide(side);
+        // A thickness written during the drag was only stored; the side takes it now. On
+        // another side, applying it below uses the values as they stand.
+        if (widthWritten) ThicknessWritten(true);
+        if (heightWritten) ThicknessWritten(false);
+        return;
+    }
     ReleaseSide();
     // Stored directly: the writer would apply the side and report it itself.
     FScreenSide = side;

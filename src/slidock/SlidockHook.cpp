@@ -35,17 +35,20 @@ void TSlidock::UnhookOwner() {
 // into it, nested, before they return.
 void TSlidock::OwnerWndProc(TMessage& Message) {
     if (Owner() == nullptr) return;
+    // Read once: no action changes the message number, and the record may be written through.
+    const UINT msg = Message.Msg;
     // The shell registration goes while the window still exists, before the form's own
     // handling of its end.
-    if (Message.Msg == WM_DESTROY) ReleaseSide();
+    if (msg == WM_DESTROY) [[unlikely]]
+        ReleaseSide();
     Message.Result =
-        CallWindowProcA(FPrevWndProc, FForm->Handle(), Message.Msg, Message.WParam, Message.LParam);
+        CallWindowProcA(FPrevWndProc, FForm->Handle(), msg, Message.WParam, Message.LParam);
     // A form on its way out (its window deactivated, hidden and destroyed inside its
     // destructor) gets no slide step, paint, event or timer start from the bar: its derived
     // part, and what its handlers reach, may be gone already.
     if (FForm->ComponentState().Contains(csDestroying)) return;
     // The result stays what the form's own procedure returned.
-    switch (Message.Msg) {
+    switch (msg) {
         case WM_WINDOWPOSCHANGED:
             OwnerPosChanged();
             break;
@@ -83,7 +86,9 @@ void TSlidock::OwnerActivate(TMessage& Message) {
         if (LOWORD(Message.WParam) != WA_INACTIVE) {
             BeginOpen();
         } else {
-            WatchTimerTick(nullptr);
+            // Inside its WA_INACTIVE the form still is the active window (GetActiveWindow
+            // gives it until the message returns), so the check is told that it no longer is.
+            CheckPointer(false);
         }
     }
     SHAppBarMessage(ABM_ACTIVATE, &FAppBarData);

@@ -90,19 +90,31 @@ void TSlidock::SetDelta(uint8_t Value) {
 void TSlidock::SetHeight(uint16_t Value) {
     if (Value < FDelta + 2 || Value == FHeight) return;
     FHeight = Value;
-    if ((FShownSide == ssTop || FShownSide == ssBottom) && FForm != nullptr) {
-        FForm->SetHeight(FHeight);
-        Reapply();
-    }
+    ThicknessWritten(false);
 }
 
 void TSlidock::SetWidth(uint16_t Value) {
     if (Value < FDelta + 2 || Value == FWidth) return;
     FWidth = Value;
-    if ((FShownSide == ssLeft || FShownSide == ssRight) && FForm != nullptr) {
-        FForm->SetWidth(FWidth);
-        Reapply();
+    ThicknessWritten(true);
+}
+
+// On a side whose thickness it is, the form takes it and the side is applied anew. During a
+// drag the side shown is only the prospect under the pointer: the drop applies it instead.
+void TSlidock::ThicknessWritten(bool Sideways) {
+    if (FInDrag) {
+        (Sideways ? FWidthWrittenInDrag : FHeightWrittenInDrag) = true;
+        return;
     }
+    const bool onSide = Sideways ? FShownSide == ssLeft || FShownSide == ssRight
+                                 : FShownSide == ssTop || FShownSide == ssBottom;
+    if (!onSide || FForm == nullptr) return;
+    if (Sideways) {
+        FForm->SetWidth(FWidth);
+    } else {
+        FForm->SetHeight(FHeight);
+    }
+    Reapply();
 }
 
 // Written even when unchanged: on the desktop a write gives the form its desktop size again.

@@ -5,6 +5,12 @@
 #include "slidock/Slidock.h"
 
 void TSlidock::WatchTimerTick(TObject* /*Sender*/) {
+    if (FForm == nullptr) return;
+    // GetActiveWindow gives no window while another program's window is active.
+    CheckPointer(GetActiveWindow() == FForm->Handle());
+}
+
+void TSlidock::CheckPointer(bool FormActive) {
     if (FForm == nullptr || FScreenSide == ssOnDesktop || Designing()) return;
     POINT pointer{};
     GetCursorPos(&pointer);
@@ -28,8 +34,7 @@ void TSlidock::WatchTimerTick(TObject* /*Sender*/) {
     }
     if (beyond) {
         FHoverOpened = false;
-        // GetActiveWindow gives no window while another program's window is active.
-        if (GetActiveWindow() != FForm->Handle()) BeginClose();
+        if (!FormActive) BeginClose();
     } else {
         OwnerMouseMove();
     }

@@ -6,6 +6,7 @@
 
 #include "DemoTest.h"
 #include "demo/PurchaseAddress.h"
+#include "forms/Application.h"
 
 namespace demotest {
 namespace {
@@ -56,21 +57,29 @@ TEST_F(CommandsTest, ClosingMonitorOrOptionsLeavesTheProgramRunning) {
     RunProgram();
 }
 
-// The forms go last-created first, so the Monitor and Options windows are gone when the bar
-// form's window is destroyed; that deactivates the bar, and a bar that acted on it would move
-// and call the bar form's handlers, which write into the Monitor window.
-TEST_F(CommandsTest, ABarFormOnItsWayOutNoLongerMovesOrReportsAnything) {
-    desktop.setTaskbar(simdesk::Taskbar{ABE_RIGHT, 30, false, true, nullptr});
+// At the end the application destroys the forms last-created first. Each window that goes
+// while active hands the activation on (the bar's own deactivates it), and a bar that acted on
+// that would move and call the bar form's handlers, which write into the Monitor window, gone
+// or going by then. Counts the bar's moves once the end has begun.
+class ProgramEndTest : public CommandsTest {
+  protected:
+    ProgramEndTest() {
+        desktop.onTrace([this](const simdesk::TraceEntry& entry) {
+            if (Application != nullptr && Application->ComponentState().Contains(csDestroying) &&
+                entry.kind == simdesk::TraceEntry::Kind::windowChange &&
+                entry.change.window == bar && entry.call == "MoveWindow") {
+                ++movesAtTheEnd;
+            }
+        });
+        Then([this] { bar = Form1->Handle(); });
+    }
     HWND bar = nullptr;
-    int movesOnTheWayOut = 0;
-    desktop.onTrace([&bar, &movesOnTheWayOut](const simdesk::TraceEntry& entry) {
-        if (Form1 != nullptr && Form1->ComponentState().Contains(csDestroying) &&
-            entry.kind == simdesk::TraceEntry::Kind::windowChange && entry.change.window == bar &&
-            entry.call == "MoveWindow") {
-            ++movesOnTheWayOut;
-        }
-    });
-    Then([&bar] { bar = Form1->Handle(); });
+    int movesAtTheEnd = 0;
+};
+
+// The bar hidden and the Options window last active.
+TEST_F(ProgramEndTest, TheBarNoLongerMovesOrReportsWhenTheOptionsWindowWasActive) {
+    desktop.setTaskbar(simdesk::Taskbar{ABE_RIGHT, 30, false, true, nullptr});
     Wait(100);
     ClickOn([] { return Form1->Button3; });
     ClickOn([] { return Form3->SpinEdit1; });
@@ -84,7 +93,17 @@ TEST_F(CommandsTest, ABarFormOnItsWayOutNoLongerMovesOrReportsAnything) {
     Wait(2000);
     CloseWindow([] { return Form1; });
     RunProgramToItsOwnEnd();
-    EXPECT_EQ(movesOnTheWayOut, 0);
+    EXPECT_EQ(movesAtTheEnd, 0);
+}
+
+// The bar open and the Monitor window active: its end hands the activation to the bar.
+TEST_F(ProgramEndTest, TheBarNoLongerMovesOrReportsWhenTheMonitorWindowWasActive) {
+    Wait(100);
+    ClickOn([] { return Form1->Button2; });
+    Then([this] { ASSERT_EQ(desktop.activeWindow(), Form2->Handle()); });
+    CloseWindow([] { return Form1; });
+    RunProgramToItsOwnEnd();
+    EXPECT_EQ(movesAtTheEnd, 0);
 }
 
 TEST_F(CommandsTest, ExitEndsTheProgramAndTakesTheBarOffTheShell) {

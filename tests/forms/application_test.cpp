@@ -204,6 +204,52 @@ TEST(ApplicationEndTest, FormsGoLastFirstEachWindowBeforeItsComponents) {
                             [](const simdesk::WindowInfo& w) { return w.otherProgram; }));
 }
 
+// Logs each activation of the form it watches, and whether `Other` was still whole then.
+class TActivationWatch : public TComponent {
+  public:
+    TActivationWatch(TForm* AForm, TForm* AOther, std::vector<std::string>& ALog)
+        : TComponent(AForm), FWindow(AForm->Handle()), FOther(AOther), FLog(ALog) {
+        FInstance = MakeObjectInstance(TWndMethod(this, &TActivationWatch::WndProc));
+        FPrevious = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FInstance)));
+    }
+    ~TActivationWatch() override { FreeObjectInstance(FInstance); }
+    void WndProc(TMessage& Message) {
+        if (Message.Msg == WM_ACTIVATE && LOWORD(Message.WParam) != WA_INACTIVE)
+            FLog.push_back(dynamic_cast<TCodeForm*>(FOther) != nullptr ? "activated, other whole"
+                                                                       : "activated, other gone");
+        Message.Result =
+            CallWindowProcA(FPrevious, FWindow, Message.Msg, Message.WParam, Message.LParam);
+    }
+
+  private:
+    HWND FWindow;
+    TForm* FOther;
+    std::vector<std::string>& FLog;
+    WNDPROC FInstance = nullptr;
+    WNDPROC FPrevious = nullptr;
+};
+
+// The active form's window goes while the program ends, and the window manager activates
+// another form, whose handlers may reach the first one (as the bar writes the Monitor
+// window's labels): the first must still be whole then.
+TEST(ApplicationEndTest, AFormIsWholeWhileItsWindowGoes) {
+    simdesk::Desktop desktop;
+    std::vector<std::string> log;
+    {
+        TApplication application;
+        TCodeForm* first = nullptr;
+        TCodeForm* second = nullptr;
+        application.CreateNewForm(first);
+        application.CreateNewForm(second);
+        first->Show();
+        second->Show();
+        ASSERT_EQ(desktop.activeWindow(), second->Handle());
+        new TActivationWatch(first, second, log);
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"activated, other whole"});
+}
+
 TEST(ApplicationEndTest, OnlyOneApplicationAtATime) {
     simdesk::Desktop desktop;
     TApplication application;

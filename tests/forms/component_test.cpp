@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProbeForm.h"
@@ -44,6 +45,35 @@ TEST(ComponentTest, DestroysOwnedComponentsLastFirstEachOutOfTheListBeforehand) 
               (std::vector<std::string>{
                   "Third without owner, owner holds 2", "Inner without owner, owner holds 0",
                   "Second without owner, owner holds 1", "First without owner, owner holds 0"}));
+}
+
+// Destroyed last-created first, so it sees the others while they still exist.
+class TLookout : public TComponent {
+  public:
+    TLookout(TComponent* AOwner, std::vector<const TComponent*> AWatched, std::vector<bool>& ASeen)
+        : TComponent(AOwner), FWatched(std::move(AWatched)), FSeen(ASeen) {}
+    ~TLookout() override {
+        for (const TComponent* component : FWatched) {
+            FSeen.push_back(component->ComponentState().Contains(csDestroying));
+        }
+    }
+
+  private:
+    std::vector<const TComponent*> FWatched;
+    std::vector<bool>& FSeen;
+};
+
+// An owner's end reaches every component it owns, all the way down, before the first goes:
+// whatever one of them does while the others go (a form's window handing the activation on)
+// finds the rest marked as on their way out.
+TEST(ComponentTest, AnOwnersEndMarksEveryOwnedComponentBeforeAnyGoes) {
+    std::vector<bool> seen;
+    auto* owner = new TComponent(nullptr);
+    auto* first = new TComponent(owner);
+    auto* inner = new TComponent(first);
+    new TLookout(owner, {first, inner}, seen);
+    delete owner;
+    EXPECT_EQ(seen, (std::vector<bool>{true, true}));
 }
 
 TEST(ComponentTest, AComponentDestroyedAloneLeavesItsOwnersList) {

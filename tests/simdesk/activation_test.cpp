@@ -1,7 +1,7 @@
 // Activation and focus: WM_ACTIVATE with WA_ACTIVE, WA_CLICKACTIVE and WA_INACTIVE, the
 // program losing the activation to another program's window (GetActiveWindow then gives
-// none), clicks on the bare desktop, focus following activation with WM_KILLFOCUS and
-// WM_SETFOCUS.
+// none, but not yet inside the loser's WA_INACTIVE), clicks on the bare desktop, focus following
+// activation with WM_KILLFOCUS and WM_SETFOCUS.
 #include "DesktopFixture.h"
 
 namespace {
@@ -31,15 +31,16 @@ TEST_F(ActivationTest, AnotherProgramsWindowTakesTheActivationFromThisProgram) {
         return std::nullopt;
     };
     const HWND other = desktop.openOtherWindow("Editor", RECT{400, 100, 600, 300});
-    EXPECT_EQ(activeWhileDeactivated, std::optional<HWND>(nullptr));
+    // The loser hears it while it still is the active window; the winner, another program's
+    // window, is not named to it.
+    EXPECT_EQ(activeWhileDeactivated, std::optional<HWND>(form));
     EXPECT_EQ(GetActiveWindow(), nullptr);
     EXPECT_EQ(GetForegroundWindow(), other);
     EXPECT_EQ(desktop.activeWindow(), other);
     EXPECT_EQ(GetFocus(), nullptr);
-    const std::vector<Message> expected{
-        {form, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(other)},
-        {form, WM_ACTIVATEAPP, FALSE, 0},
-        {form, WM_KILLFOCUS, 0, 0}};
+    const std::vector<Message> expected{{form, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0},
+                                        {form, WM_ACTIVATEAPP, FALSE, 0},
+                                        {form, WM_KILLFOCUS, 0, 0}};
     EXPECT_EQ(formRec.only({WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS}), expected);
 
     // A click on the form brings the activation back, as a click activation.

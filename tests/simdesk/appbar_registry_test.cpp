@@ -114,6 +114,7 @@ struct WrongCase {
     std::string name;
     DWORD message;
     APPBARDATA data;
+    UINT_PTR answer = 0;
 };
 void PrintTo(const WrongCase& c, std::ostream* os) {
     *os << c.name;
@@ -126,8 +127,9 @@ APPBARDATA withSize(APPBARDATA data, DWORD size) {
 
 class WrongInputTest : public AppBarServiceTest, public ::testing::WithParamInterface<WrongCase> {};
 
-// Each gets 0 and leaves the record and the service as they were.
-TEST_P(WrongInputTest, AnswersZeroAndTouchesNothing) {
+// Each gets its answer (0, or TRUE where the message always returns TRUE) and leaves the
+// record and the service as they were.
+TEST_P(WrongInputTest, AnswersAndTouchesNothing) {
     registerBar(window(1));
     claim(window(1), ABE_LEFT, {0, 0, 60, 768});
     takePosted();
@@ -136,7 +138,7 @@ TEST_P(WrongInputTest, AnswersZeroAndTouchesNothing) {
 
     APPBARDATA data = GetParam().data;
     const APPBARDATA before = data;
-    EXPECT_EQ(service.message(GetParam().message, &data), 0u);
+    EXPECT_EQ(service.message(GetParam().message, &data), GetParam().answer);
     EXPECT_EQ(data, before);
     ASSERT_EQ(service.bars().size(), barsBefore.size());
     EXPECT_EQ(service.bars()[0].claim, barsBefore[0].claim);
@@ -167,13 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"AutoHideWrongSize", ABM_SETAUTOHIDEBAR,
                   withSize(autoHideRecord(kRegistered), 2)},
         WrongCase{"UnknownMessage", 0x77, kRegistered},
-        WrongCase{"QueryUnregistered", ABM_QUERYPOS, kStranger},
-        WrongCase{"SetPosUnregistered", ABM_SETPOS, kStranger},
-        WrongCase{"RemoveUnregistered", ABM_REMOVE, kStranger},
-        WrongCase{"ActivateUnregistered", ABM_ACTIVATE, kStranger},
-        WrongCase{"PosChangedUnregistered", ABM_WINDOWPOSCHANGED, kStranger},
-        WrongCase{"QueryNoEdge", ABM_QUERYPOS, onEdge(kRegistered, 4)},
-        WrongCase{"SetPosNoEdge", ABM_SETPOS, onEdge(kRegistered, 7)},
+        WrongCase{"QueryUnregistered", ABM_QUERYPOS, kStranger, TRUE},
+        WrongCase{"SetPosUnregistered", ABM_SETPOS, kStranger, TRUE},
+        WrongCase{"RemoveUnregistered", ABM_REMOVE, kStranger, TRUE},
+        WrongCase{"ActivateUnregistered", ABM_ACTIVATE, kStranger, TRUE},
+        WrongCase{"PosChangedUnregistered", ABM_WINDOWPOSCHANGED, kStranger, TRUE},
+        WrongCase{"QueryNoEdge", ABM_QUERYPOS, onEdge(kRegistered, 4), TRUE},
+        WrongCase{"SetPosNoEdge", ABM_SETPOS, onEdge(kRegistered, 7), TRUE},
         WrongCase{"AutoHideNoEdge", ABM_SETAUTOHIDEBAR, onEdge(autoHideRecord(kRegistered), 4)},
         WrongCase{"AutoHideNotAWindow", ABM_SETAUTOHIDEBAR,
                   autoHideRecord(record(reinterpret_cast<HWND>(0x20)))},

@@ -104,12 +104,26 @@ INSTANTIATE_TEST_SUITE_P(
                   ABE_LEFT,
                   {100, 100, 300, 300},
                   {100, 100, 300, 300}},
-        QueryCase{"CutNeverTurnsInsideOut",
+        // A claim cuts along its edge also a proposal that does not reach into it, and one
+        // beyond it comes back inside out, as the shell answers.
+        QueryCase{"CutInsideOut",
                   std::nullopt,
                   {{ABE_LEFT, {0, 0, 500, 768}}},
                   ABE_LEFT,
                   {100, 0, 300, 768},
-                  {300, 0, 300, 768}}),
+                  {500, 0, 300, 768}},
+        QueryCase{"ZeroSizeInsideTheStrip",
+                  std::nullopt,
+                  {{ABE_RIGHT, {964, 0, 1024, 768}}},
+                  ABE_RIGHT,
+                  {990, 0, 990, 768},
+                  {990, 0, 964, 768}},
+        QueryCase{"OffTheScreen",
+                  std::nullopt,
+                  {{ABE_RIGHT, {964, 0, 1024, 768}}},
+                  ABE_RIGHT,
+                  {1100, 0, 1200, 768},
+                  {1100, 0, 964, 768}}),
     caseName<QueryCase>);
 
 TEST_F(AppBarServiceTest, LaterRegisteredBarsDoNotCutEarlierOnes) {
@@ -211,7 +225,9 @@ TEST_F(AppBarServiceTest, BarsThatReclaimOnNoticeSettle) {
     EXPECT_EQ(service.workArea(), (RECT{100, 0, 1024, 768}));
 }
 
-TEST_F(AppBarServiceTest, DestroyedBarIsForgottenAndAnnounced) {
+// As the shell does, a bar whose window goes without ABM_REMOVE keeps its claim; only its
+// edge's auto-hide place is free again.
+TEST_F(AppBarServiceTest, DestroyedBarKeepsItsClaimButNotItsAutoHidePlace) {
     registerBar(window(1));
     registerBar(window(2));
     claim(window(1), ABE_RIGHT, {974, 0, 1024, 768});
@@ -221,10 +237,11 @@ TEST_F(AppBarServiceTest, DestroyedBarIsForgottenAndAnnounced) {
     takePosted();
 
     service.windowDestroyed(window(1));
-    EXPECT_EQ(takePosted(), (std::vector<Posted>{{window(2), kCallback, ABN_POSCHANGED, 0}}));
-    EXPECT_EQ(service.bars().size(), 1u);
+    EXPECT_TRUE(takePosted().empty());
+    EXPECT_EQ(service.bars().size(), 2u);
     EXPECT_EQ(service.autoHideBar(ABE_RIGHT), nullptr);
-    EXPECT_EQ(service.workArea(), kScreen);
+    EXPECT_EQ(service.workArea(), (RECT{0, 0, 974, 768}));
+    EXPECT_EQ(query(window(2), ABE_RIGHT), (RECT{0, 0, 974, 768}));
 }
 
 TEST_F(AppBarServiceTest, TaskbarChangesNotifyEveryBar) {

@@ -1,5 +1,6 @@
-// What the layers above pay for the desktop's message path: one SendMessageA through a
-// subclassed window procedure, and one simulated minute with a 10 ms and a 500 ms timer.
+// What the layers above pay for the desktop's message path: one SendMessageA to a plain
+// window and through a subclassed window procedure, and one simulated minute with a 10 ms
+// and a 500 ms timer.
 #include <benchmark/benchmark.h>
 
 #include "platform/winapi.h"
@@ -26,6 +27,14 @@ HWND makeWindow() {
     return CreateWindowExA(0, "Bench", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
                            nullptr, nullptr);
 }
+
+void sendToPlainWindow(benchmark::State& state) {
+    simdesk::Desktop desktop;
+    const HWND window = makeWindow();
+    WPARAM value = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(SendMessageA(window, WM_USER, ++value, 0));
+}
+BENCHMARK(sendToPlainWindow);
 
 void sendThroughSubclass(benchmark::State& state) {
     simdesk::Desktop desktop;

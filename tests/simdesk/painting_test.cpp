@@ -106,6 +106,16 @@ TEST_F(PaintingTest, ResizingRepaintsAndGetDcDrawsWithoutValidating) {
     EXPECT_EQ(ReleaseDC(window, dc), 1);
     EXPECT_EQ(ReleaseDC(window, dc), 0);
     EXPECT_EQ(desktop.clientSurface(window).at(29, 9), 0x000000u);
+
+    // A context held while the window grows draws into the whole of the new client area.
+    const HDC held = GetDC(window);
+    MoveWindow(window, 5, 5, 50, 20, TRUE);
+    const RECT grown{0, 0, 50, 20};
+    FillRect(held, &grown, reinterpret_cast<HBRUSH>(COLOR_WINDOWTEXT + 1));
+    EXPECT_EQ(desktop.clientSurface(window).at(49, 19), 0x000000u);
+    EXPECT_EQ(desktop.openDeviceContexts(window), 1);
+    ReleaseDC(window, held);
+    EXPECT_EQ(desktop.openDeviceContexts(window), 0);
 }
 
 }  // namespace

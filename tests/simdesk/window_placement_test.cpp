@@ -44,23 +44,33 @@ TEST_F(WindowPlacementTest, AMoveInsideTheNotificationNests) {
     EXPECT_EQ(windowRect(window), (RECT{20, 0, 120, 50}));
 }
 
-TEST_F(WindowPlacementTest, AnUnchangedMoveStillNotifiesButSendsNoMoveOrSize) {
-    std::vector<WINDOWPOS> changed;
+// WM_WINDOWPOSCHANGING carries the caller's values; a call that changes nothing sends no
+// WM_WINDOWPOSCHANGED (nor WM_MOVE or WM_SIZE), and one that changes something settles the
+// flags of WM_WINDOWPOSCHANGED to say what stayed.
+TEST_F(WindowPlacementTest, ChangingHoldsTheCallersValuesAndChangedOnlyWhatChanged) {
+    std::vector<WINDOWPOS> changing, changed;
     recorder.answer = [&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        if (message == WM_WINDOWPOSCHANGED)
-            changed.push_back(*reinterpret_cast<WINDOWPOS*>(lParam));
+        const WINDOWPOS& pos = *reinterpret_cast<WINDOWPOS*>(lParam);
+        if (message == WM_WINDOWPOSCHANGING) changing.push_back(pos);
+        if (message == WM_WINDOWPOSCHANGED) changed.push_back(pos);
         return std::nullopt;
     };
     recorder.log.clear();
     MoveWindow(window, 0, 0, 100, 50, TRUE);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     EXPECT_EQ(recorder.names({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}),
-              (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
+              (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGING}));
+
+    changing.clear();
+    SetWindowPos(window, nullptr, 7, 8, 1, 1, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(changing.size(), 1u);
+    EXPECT_EQ((RECT{changing[0].x, changing[0].y, changing[0].cx, changing[0].cy}),
+              (RECT{7, 8, 1, 1}));
     ASSERT_EQ(changed.size(), 1u);
-    EXPECT_EQ(changed[0].hwnd, window);
     EXPECT_EQ((RECT{changed[0].x, changed[0].y, changed[0].cx, changed[0].cy}),
-              (RECT{0, 0, 100, 50}));
-    EXPECT_EQ(changed[0].flags & (SWP_NOZORDER | SWP_NOACTIVATE),
-              static_cast<UINT>(SWP_NOZORDER | SWP_NOACTIVATE));
+              (RECT{7, 8, 100, 50}));
+    EXPECT_EQ(changed[0].flags & (SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER),
+              static_cast<UINT>(SWP_NOSIZE | SWP_NOZORDER));
 }
 
 TEST_F(WindowPlacementTest, MoveAndSizeFollowWhatChanged) {
@@ -99,7 +109,7 @@ TEST_F(WindowPlacementTest, ShowWindowOrderForShowingAndHiding) {
     other.log.clear();
     EXPECT_FALSE(ShowWindow(hidden, SW_SHOW));
     EXPECT_EQ(other.names(kinds), (std::vector<UINT>{WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
-                                                     WM_WINDOWPOSCHANGED, WM_ACTIVATE}));
+                                                     WM_ACTIVATE, WM_WINDOWPOSCHANGED}));
     EXPECT_EQ(other.only({WM_SHOWWINDOW}).front().wParam, static_cast<WPARAM>(TRUE));
     EXPECT_EQ(GetActiveWindow(), hidden);
 
@@ -122,7 +132,8 @@ TEST_F(WindowPlacementTest, ShowingWithoutActivation) {
         int command;
         DWORD exStyle;
     };
-    const Case cases[] = {{SW_SHOWNA, 0}, {SW_SHOWNOACTIVATE, 0}, {SW_SHOW, WS_EX_NOACTIVATE}};
+    // WS_EX_NOACTIVATE does not keep SW_SHOW from activating: only clicks and hand-overs.
+    const Case cases[] = {{SW_SHOWNA, 0}, {SW_SHOWNOACTIVATE, 0}, {SW_SHOWNA, WS_EX_NOACTIVATE}};
     for (const Case& c : cases) {
         Recorder other;
         const HWND shown = topLevel(other, RECT{0, 0, 10, 10}, WS_POPUP, c.exStyle);

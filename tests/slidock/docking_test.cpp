@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -214,6 +215,89 @@ TEST(SlidockDock, OnTheDesktopItKeepsItsPlaceTakesItsSizeAndIsTopmostAtEveryShow
     EXPECT_TRUE(rig.topmost());
     EXPECT_TRUE(rig.shellCalls(true).empty());
 }
+
+namespace {
+
+// Ways a bar reaches the desktop with a place from which its desktop size would lie wholly off
+// the screen, and where it must end instead: moved just far enough to lie on the screen.
+struct OffScreenCase {
+    const char* name;
+    std::function<void(BarRig&)> run;
+    RECT settled;
+};
+
+void PrintTo(const OffScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SlidockOnDesktop : public ::testing::TestWithParam<OffScreenCase> {};
+
+void DragTo(BarRig& rig, POINT from, POINT to) {
+    rig.desktop.movePointer(from.x, from.y);
+    rig.desktop.press(simdesk::MouseButton::left);
+    rig.desktop.movePointer(to.x, to.y);
+}
+
+const OffScreenCase kOffScreen[] = {
+    {"HangingOffTheLeftThenGivenASmallerSize",
+     [](BarRig& rig) {
+         rig.bar->SetScreenSide(ssOnDesktop);
+         RECT r = rig.rect();
+         DragTo(rig, {r.left + 20, r.top + 10}, {500, 300});  // into the open first
+         rig.desktop.release(simdesk::MouseButton::left);
+         // Grabbed 76 pixels in and dragged to x = 51, the nearest place that is not the
+         // left edge: the form hangs 25 pixels off the screen.
+         r = rig.rect();
+         DragTo(rig, {r.left + 76, r.top + 10}, {51, 300});
+         rig.desktop.release(simdesk::MouseButton::left);
+         ASSERT_EQ(rig.rect(), At(-25, 290, 80, 160));
+         rig.bar->SetWidthOnDesktop(20);
+     },
+     At(0, 290, 20, 160)},
+    {"AHiddenWideLeftBarSentToTheDesktop",
+     [](BarRig& rig) {
+         rig.bar->SetWidth(200);
+         rig.bar->SetScreenSide(ssLeft);
+         rig.letItClose();
+         rig.desktop.advance(1000);
+         ASSERT_EQ(rig.rect(), At(-198, 0, 200, 768));
+         rig.bar->SetScreenSide(ssOnDesktop);
+     },
+     At(0, 0, 80, 160)},
+    {"DroppedAfterAnotherToolbarPutItBackOnItsHiddenPlace",
+     [](BarRig& rig) {
+         rig.bar->SetWidth(400);
+         rig.bar->SetScreenSide(ssLeft);
+         rig.desktop.advance(500);  // open
+         DragTo(rig, {200, 300}, {500, 400});
+         ASSERT_EQ(rig.rect(), At(300, 390, 80, 160));
+         rig.desktop.setTaskbar(simdesk::Taskbar{ABE_BOTTOM, 30, false, true, nullptr});
+         rig.desktop.runUntilIdle();
+         ASSERT_EQ(rig.rect(), At(-398, 0, 400, 738));
+         rig.desktop.release(simdesk::MouseButton::left);
+     },
+     At(0, 0, 80, 160)},
+};
+
+}  // namespace
+
+TEST_P(SlidockOnDesktop, ABarOnTheDesktopLiesWhollyOnTheScreen) {
+    RigOptions options;
+    options.setup = [](TSlidock& bar) {
+        bar.SetScreenSide(ssRight);
+        bar.SetWidthOnDesktop(80);
+        bar.SetHeightOnDesktop(160);
+    };
+    BarRig rig(options);
+    rig.form->SetBounds(300, 200, 80, 160);
+    rig.show();
+    GetParam().run(rig);
+    EXPECT_EQ(rig.bar->ScreenSide(), ssOnDesktop);
+    EXPECT_EQ(rig.rect(), GetParam().settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(OffTheScreen, SlidockOnDesktop, ::testing::ValuesIn(kOffScreen),
+                         slidocktest::CaseName());
 
 TEST(SlidockDock, ALaterShowOnAnEdgeChangesNothing) {
     BarRig rig;

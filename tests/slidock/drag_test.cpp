@@ -3,6 +3,7 @@
 // comes to the form.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,64 @@ TEST(SlidockDrag, TheDropOnTheTopReleasesTheRightEdgeAndDocksThereReportingOnce)
     // Once the drag is over, a move of the pointer moves the bar no more.
     rig.desktop.movePointer(500, 400);
     EXPECT_EQ(rig.rect(), At(0, 0, 1024, 50));
+}
+
+// The drop judges the room as it is at the release: a taskbar that appeared on the top edge
+// meanwhile brings the pointer within reach of the top again. The bar stays where it is, and
+// the side last reported (the right) is corrected.
+TEST(SlidockDrag, ADropBackOnItsOwnSideReportsItWhenTheDragShowedAnother) {
+    BarRig rig(DraggedBar(ssTop));
+    rig.show();
+    PressAt(rig, 500, 20);
+    rig.desktop.movePointer(1000, 40);
+    ASSERT_EQ(rig.events.states, std::vector<TScreenSide>{ssRight});
+    rig.desktop.setTaskbar(simdesk::Taskbar{ABE_TOP, 30, false, true, nullptr});
+    rig.desktop.runUntilIdle();
+    rig.desktop.clearTrace();
+    rig.desktop.release(MouseButton::left);
+    EXPECT_EQ(rig.bar->ScreenSide(), ssTop);
+    EXPECT_EQ(rig.events.states, (std::vector<TScreenSide>{ssRight, ssTop}));
+    EXPECT_EQ(rig.shellCalls(), Calls{"ABM_QUERYPOS"});  // the registration stays
+}
+
+// The writers of the thickness go by the side shown, which a drag makes a mere prospect: a
+// thickness written meanwhile is applied at the drop, here back on the bar's own edge.
+TEST(SlidockDrag, AThicknessWrittenDuringTheDragIsAppliedAtTheDrop) {
+    struct Case {
+        const char* name;
+        TScreenSide side;
+        POINT grab, away;
+        std::function<void(TSlidock&)> write;
+        RECT claim;
+    };
+    const Case cases[] = {
+        {"width on the right, shown on the top",
+         ssRight,
+         {1000, 300},
+         {500, 20},
+         [](TSlidock& bar) { bar.SetWidth(80); },
+         RECT{944, 0, 1024, 738}},
+        {"height on the top, shown on the right",
+         ssTop,
+         {500, 20},
+         {1000, 300},
+         [](TSlidock& bar) { bar.SetHeight(80); },
+         RECT{0, 0, 1024, 80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarRig rig(DraggedBar(c.side));
+        rig.show();
+        PressAt(rig, c.grab.x, c.grab.y);
+        rig.desktop.movePointer(c.away.x, c.away.y);
+        c.write(*rig.bar);
+        rig.desktop.movePointer(c.grab.x, c.grab.y);
+        rig.desktop.release(MouseButton::left);
+        EXPECT_EQ(rig.bar->ScreenSide(), c.side);
+        ASSERT_EQ(rig.desktop.shell().bars().size(), 1u);
+        EXPECT_EQ(rig.desktop.shell().bars()[0].claim, c.claim);
+        EXPECT_EQ(rig.rect(), c.claim);
+    }
 }
 
 TEST(SlidockDrag, ADropThatEndsWhereItBeganPutsAPartlyHiddenBarOnItsWholeStrip) {

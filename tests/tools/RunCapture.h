@@ -56,7 +56,7 @@ inline std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-// The window lines of each dump, in order.
+// The window lines of each dump, in order (without the controls listed under them).
 inline std::vector<std::vector<std::string>> dumps(const std::string& out) {
     std::vector<std::vector<std::string>> result;
     bool inDump = false;
@@ -66,7 +66,7 @@ inline std::vector<std::vector<std::string>> dumps(const std::string& out) {
             inDump = true;
         } else if (line.rfind("#", 0) == 0) {
             inDump = false;
-        } else if (inDump) {
+        } else if (inDump && line.rfind("    ", 0) != 0) {
             result.back().push_back(line);
         }
     }

@@ -81,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "simdesk-run: SCRIPT:3: X must be a whole number from 0 to 799, not \"1023\"\n"},
         Refused{"unknown_option", "--sreen 800x600",
                 "simdesk-run: unknown option \"--sreen\" (see --help)\n"},
+        Refused{"missing_script", "--script /nonexistent/tour.script",
+                "simdesk-run: /nonexistent/tour.script: cannot be read: No such file or "
+                "directory\n"},
+        Refused{"directory_as_script", "--script /",
+                "simdesk-run: /: is a directory, not a script\n"},
         Refused{"nothing_to_drive_it", "",
                 "simdesk-run: nothing would drive the program: give --script FILE, or --live "
                 "with a display (DISPLAY is not set)\n"}),

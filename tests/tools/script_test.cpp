@@ -53,6 +53,11 @@ Command withText(Command command, std::string text) {
     return command;
 }
 
+Command inWindow(Command command, std::string window) {
+    command.window = std::move(window);
+    return command;
+}
+
 TEST(Script, ReadsEveryCommandWithItsLine) {
     const char* text =
         "# a tour\n"
@@ -69,7 +74,12 @@ TEST(Script, ReadsEveryCommandWithItsLine) {
         "key q\n"
         "type \"80 # \\\"wide\\\" \\\\ \"\n"
         "shot tour/01.png\n"
-        "\tdump\r\n";
+        "\tdump\r\n"
+        "click 5 6 middle\n"
+        "click \"Apply\"\n"
+        "click \"Open \\\"now\\\"\" in \"Options\" right\n"
+        "wait until \"Close\"\n"
+        "wait until window \"Monitor\" 2000\n";
     const std::vector<Command> expected = {
         lasting(make(3, Kind::wait), 250),
         at(make(4, Kind::move), 1023, 767),
@@ -84,6 +94,12 @@ TEST(Script, ReadsEveryCommandWithItsLine) {
         withText(make(13, Kind::type), "80 # \"wide\" \\ "),
         withText(make(14, Kind::shot), "tour/01.png"),
         make(15, Kind::dump),
+        with(at(make(16, Kind::click), 5, 6), MouseButton::middle),
+        withText(make(17, Kind::clickText), "Apply"),
+        with(inWindow(withText(make(18, Kind::clickText), "Open \"now\""), "Options"),
+             MouseButton::right),
+        lasting(withText(make(19, Kind::waitText), "Close"), kDefaultUntilMs),
+        lasting(withText(make(20, Kind::waitWindow), "Monitor"), 2000),
     };
     EXPECT_EQ(parseScript(text, "tour.script", 1024, 768), expected);
 }
@@ -125,19 +141,68 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"down sideways\n", 1,
                   "tour.script:1: expected down left|right|middle, not \"sideways\""},
         BadScript{"up\n", 1, "tour.script:1: expected up left|right|middle"},
-        BadScript{"click 1 2 middle\n", 1,
-                  "tour.script:1: expected click X Y [left|right], not \"middle\""},
+        BadScript{"click 1 2 sideways\n", 1,
+                  "tour.script:1: expected click X Y [left|right|middle], not \"sideways\""},
         BadScript{"key F13\n", 1, "tour.script:1: unknown key \"F13\" (see --help)"},
         BadScript{"type hello\n", 1,
                   "tour.script:1: expected type \"TEXT\", the text in double quotes"},
         BadScript{"dump\ntype \"open\n", 2,
                   "tour.script:2: the text \"open\" has no closing quote"},
         BadScript{"dump now\n", 1, "tour.script:1: expected dump, with nothing after it"},
-        BadScript{"\n\n\nshot\n", 4, "tour.script:4: expected shot FILE"}));
+        BadScript{"\n\n\nshot\n", 4, "tour.script:4: expected shot FILE"},
+        BadScript{"click \"\"\n", 1, "tour.script:1: click \"TEXT\" needs a text"},
+        BadScript{"click \"Apply\" in Options\n", 1,
+                  "tour.script:1: expected click \"TEXT\" [in \"WINDOW\"] [left|right|middle], "
+                  "the window's caption in double quotes"},
+        BadScript{"click \"Apply\" twice\n", 1,
+                  "tour.script:1: expected click \"TEXT\" [in \"WINDOW\"] [left|right|middle], "
+                  "not \"twice\""},
+        BadScript{"click \"Apply\" left left\n", 1,
+                  "tour.script:1: expected click \"TEXT\" [in \"WINDOW\"] [left|right|middle], "
+                  "not \"left\""},
+        BadScript{"wait until Close\n", 1,
+                  "tour.script:1: expected wait until \"TEXT\" [MS] or wait until window "
+                  "\"CAPTION\" [MS], the text in double quotes"},
+        BadScript{"wait until window\n", 1,
+                  "tour.script:1: expected wait until \"TEXT\" [MS] or wait until window "
+                  "\"CAPTION\" [MS], the text in double quotes"},
+        BadScript{"wait until \"Close\" soon\n", 1,
+                  "tour.script:1: MS must be a whole number from 0 to 86400000, not \"soon\""},
+        BadScript{"wait until \"Close\" 10 20\n", 1,
+                  "tour.script:1: expected wait until \"TEXT\" [MS] or wait until window "
+                  "\"CAPTION\" [MS], not \"20\""}));
 
 TEST(Script, FileThatCannotBeReadIsAnError) {
     EXPECT_THROW(loadScript("/nonexistent/tour.script", 1024, 768), ScriptError);
 }
+
+struct UnreadableScript {
+    const char* name;
+    const char* path;
+    const char* message;
+};
+
+class UnreadableScripts : public testing::TestWithParam<UnreadableScript> {};
+
+TEST_P(UnreadableScripts, SayWhyForTheFileAsAWhole) {
+    try {
+        loadScript(GetParam().path, 1024, 768);
+        FAIL() << "no error for " << GetParam().path;
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.line(), 0);
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, UnreadableScripts,
+    testing::Values(UnreadableScript{"missing", "/nonexistent/tour.script",
+                                     "/nonexistent/tour.script: cannot be read: No such file or "
+                                     "directory"},
+                    UnreadableScript{"directory", "/", "/: is a directory, not a script"}),
+    [](const testing::TestParamInfo<UnreadableScript>& param) {
+        return std::string(param.param.name);
+    });
 
 }  // namespace
 }  // namespace simdesk_run

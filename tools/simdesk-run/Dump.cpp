@@ -1,6 +1,8 @@
 // Describing the simulated screen window by window, for `dump`.
 #include "Dump.h"
 
+#include "Controls.h"
+
 namespace simdesk_run {
 
 namespace {
@@ -15,23 +17,27 @@ void collectTexts(const simdesk::Desktop& desktop, HWND window, std::vector<std:
     }
 }
 
-std::string rectText(const RECT& rect) {
-    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
-           std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
-}
-
 std::string describe(const simdesk::Desktop& desktop, const simdesk::WindowInfo& window) {
     std::string line = quoted(window.text.empty() ? window.className : window.text);
     line += " " + rectText(window.rect);
     line += window.topmost ? " topmost" : " normal";
     line += desktop.activeWindow() == window.handle ? " active" : " inactive";
-    std::vector<std::string> texts;
-    collectTexts(desktop, window.handle, texts);
-    for (const std::string& text : texts) line += " " + quoted(text);
+    for (const std::string& text : textsShown(desktop, window.handle)) line += " " + quoted(text);
     return line;
 }
 
 }  // namespace
+
+std::string rectText(const RECT& rect) {
+    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
+           std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
+}
+
+std::vector<std::string> textsShown(const simdesk::Desktop& desktop, HWND window) {
+    std::vector<std::string> texts;
+    collectTexts(desktop, window, texts);
+    return texts;
+}
 
 std::string quoted(const std::string& text) {
     std::string result = "\"";
@@ -47,6 +53,8 @@ std::vector<std::string> dumpLines(const simdesk::Desktop& desktop) {
     for (const simdesk::WindowInfo& window : desktop.topLevelWindows()) {
         if (!window.visible || window.handle == desktop.shellWindow()) continue;
         lines.push_back(describe(desktop, window));
+        for (const Control& control : visibleControls(desktop, window.handle))
+            lines.push_back("    " + describeControl(control));
     }
     return lines;
 }

@@ -127,16 +127,27 @@ std::string usage(const std::string& programName) {
            "\n"
            "Script commands, one a line, # starts a comment:\n"
            "  wait MS                let MS milliseconds of virtual time pass\n"
+           "  wait until \"TEXT\" [MS]\n"
+           "                         wait until a visible window shows TEXT (at most MS ms,\n"
+           "                         5000 unless given); the run fails if it never does\n"
+           "  wait until window \"CAPTION\" [MS]\n"
+           "                         wait until a window captioned CAPTION is visible\n"
            "  move X Y [MS]          move the pointer to X Y, in small steps over MS ms\n"
            "  down BUTTON, up BUTTON press or release left, right or middle\n"
-           "  click X Y [BUTTON]     move, press and release (left unless right is given)\n"
+           "  click X Y [BUTTON]     move, press and release (left unless given)\n"
+           "  click \"TEXT\" [in \"CAPTION\"] [BUTTON]\n"
+           "                         click the middle of the visible control showing TEXT (in\n"
+           "                         the window captioned CAPTION); the run fails if there is\n"
+           "                         none, or several\n"
            "  key NAME               press and release a key (A-Z, 0-9, Enter, Tab, Escape,\n"
            "                         Space, Backspace, Delete, Home, End, Left, Right, Up,\n"
            "                         Down) to the focused control\n"
            "  type \"TEXT\"            type TEXT to the focused control (\\\" and \\\\ escape)\n"
            "  shot FILE              write a PNG of the screen\n"
            "  dump                   print every visible window: caption or class, rectangle,\n"
-           "                         topmost, active, and the texts it shows\n";
+           "                         topmost, active, and the texts it shows; under it each\n"
+           "                         visible control: class, text, rectangle, and whether a\n"
+           "                         check box is checked\n";
 }
 
 simdesk::DesktopConfig desktopConfig(const Options& options) {

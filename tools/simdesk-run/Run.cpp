@@ -24,7 +24,8 @@ void writeTrace(const simdesk::Desktop& desktop, const std::filesystem::path& pa
 
 int runScript(const Options& options, const Program& program, std::vector<Command> commands,
               simdesk::Desktop& desktop, std::ostream& out, std::ostream& err) {
-    ScriptDriver driver(std::move(commands), program.mainCaption, out, options.shotsDir);
+    ScriptDriver driver(std::move(commands), options.scriptPath, program.mainCaption, out,
+                        options.shotsDir);
     desktop.setDriver(&driver);
     const int code = program.main();
     desktop.setDriver(nullptr);
@@ -95,6 +96,9 @@ int run(const Options& options, const Program& program, std::ostream& out, std::
     }
     try {
         return runOnDesktop(options, program, std::move(commands), out, err);
+    } catch (const ScriptError& error) {
+        err << program.name << ": " << error.what() << "\n";
+        return 1;
     } catch (const std::exception& error) {
         err << error.what() << "\n";
         return 1;

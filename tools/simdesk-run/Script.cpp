@@ -3,7 +3,10 @@
 #include "Script.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -132,10 +135,39 @@ class LineParser {
             static_cast<int>(wholeNumber(words_[2], "Y", static_cast<uint64_t>(height_ - 1)));
     }
 
+    bool keyword(size_t i, const char* name) const {
+        return i < words_.size() && !words_[i].quoted && words_[i].text == name;
+    }
+
+    simdesk::MouseButton buttonWord(size_t i, const std::string& form) const {
+        const auto which = buttonNamed(words_[i].quoted ? std::string_view{} : words_[i].text);
+        if (!which) throw LineError{"expected " + form + ", not \"" + words_[i].text + "\""};
+        return *which;
+    }
+
     Command wait() const {
+        if (keyword(1, "until")) return waitUntil();
         expect(1, 1, "wait MS");
         Command command = of(Command::Kind::wait);
         command.ms = wholeNumber(words_[1], "MS", kLongestWait);
+        return command;
+    }
+
+    Command waitUntil() const {
+        const std::string form = "wait until \"TEXT\" [MS] or wait until window \"CAPTION\" [MS]";
+        Command command = of(Command::Kind::waitText);
+        size_t i = 2;
+        if (keyword(i, "window")) {
+            command.kind = Command::Kind::waitWindow;
+            ++i;
+        }
+        if (i >= words_.size() || !words_[i].quoted || words_[i].text.empty())
+            throw LineError{"expected " + form + ", the text in double quotes"};
+        command.text = words_[i++].text;
+        command.ms = kDefaultUntilMs;
+        if (i < words_.size()) command.ms = wholeNumber(words_[i++], "MS", kLongestWait);
+        if (i < words_.size())
+            throw LineError{"expected " + form + ", not \"" + words_[i].text + "\""};
         return command;
     }
 
@@ -158,15 +190,30 @@ class LineParser {
     }
 
     Command click() const {
-        expect(2, 3, "click X Y [left|right]");
+        if (words_.size() > 1 && words_[1].quoted) return clickText();
+        const std::string form = "click X Y [left|right|middle]";
+        expect(2, 3, form.c_str());
         Command command = of(Command::Kind::click);
         point(command);
-        if (words_.size() == 4) {
-            const auto which = buttonNamed(words_[3].text);
-            if (!which || *which == simdesk::MouseButton::middle)
-                throw LineError{"expected click X Y [left|right], not \"" + words_[3].text + "\""};
-            command.button = *which;
+        if (words_.size() == 4) command.button = buttonWord(3, form);
+        return command;
+    }
+
+    Command clickText() const {
+        const std::string form = "click \"TEXT\" [in \"WINDOW\"] [left|right|middle]";
+        if (words_[1].text.empty()) throw LineError{"click \"TEXT\" needs a text"};
+        Command command = of(Command::Kind::clickText);
+        command.text = words_[1].text;
+        size_t i = 2;
+        if (keyword(i, "in")) {
+            if (i + 1 >= words_.size() || !words_[i + 1].quoted)
+                throw LineError{"expected " + form + ", the window's caption in double quotes"};
+            command.window = words_[i + 1].text;
+            i += 2;
         }
+        if (i < words_.size()) command.button = buttonWord(i++, form);
+        if (i < words_.size())
+            throw LineError{"expected " + form + ", not \"" + words_[i].text + "\""};
         return command;
     }
 
@@ -207,8 +254,24 @@ class LineParser {
 
 }  // namespace
 
+namespace {
+
+// "SOURCE:LINE: ", or "SOURCE: " for the file as a whole. Appended piece by piece: GCC 12's
+// restrict check misreads a chain of + on temporaries at -O3.
+std::string placeOf(const std::string& source, int line) {
+    std::string place = source;
+    if (line > 0) {
+        place += ':';
+        place += std::to_string(line);
+    }
+    place += ": ";
+    return place;
+}
+
+}  // namespace
+
 ScriptError::ScriptError(const std::string& source, int line, const std::string& cause)
-    : std::runtime_error(source + ":" + std::to_string(line) + ": " + cause), line_(line) {}
+    : std::runtime_error(placeOf(source, line).append(cause)), line_(line) {}
 
 std::vector<Command> parseScript(std::string_view text, const std::string& source, int screenWidth,
                                  int screenHeight) {
@@ -233,8 +296,17 @@ std::vector<Command> parseScript(std::string_view text, const std::string& sourc
 }
 
 std::vector<Command> loadScript(const std::string& path, int screenWidth, int screenHeight) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw ScriptError(path, 0, "is a directory, not a script");
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw ScriptError(path, 0, "cannot be read");
+    if (!file) {
+        const int reason = errno;
+        throw ScriptError(path, 0,
+                          std::string("cannot be read: ") +
+                              (reason != 0 ? std::strerror(reason) : "the file cannot be opened"));
+    }
     std::ostringstream text;
     text << file.rdbuf();
     return parseScript(text.str(), path, screenWidth, screenHeight);

@@ -2,24 +2,43 @@
 // posted, and the waiting message loop dispatches them.
 #include "ScriptDriver.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
+#include "Controls.h"
 #include "Dump.h"
 #include "Program.h"
 
 namespace simdesk_run {
 
-ScriptDriver::ScriptDriver(std::vector<Command> commands, std::string mainCaption,
-                           std::ostream& dumps, std::string shotsDir)
+namespace {
+
+constexpr uint64_t kUntilStepMs = 10;  // how often `wait until` looks again
+
+bool isWaitUntil(const Command& command) {
+    return command.kind == Command::Kind::waitText || command.kind == Command::Kind::waitWindow;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(std::vector<Command> commands, std::string source,
+                           std::string mainCaption, std::ostream& dumps, std::string shotsDir)
     : commands_(std::move(commands)),
+      source_(std::move(source)),
       mainCaption_(std::move(mainCaption)),
       dumps_(dumps),
       shotsDir_(std::move(shotsDir)) {}
 
 bool ScriptDriver::feed(simdesk::Desktop& desktop) {
     if (next_ < commands_.size()) {
-        play(commands_[next_++], desktop);
+        const Command& command = commands_[next_];
+        if (isWaitUntil(command)) {
+            if (waitedFor(command, desktop)) ++next_;
+            return true;
+        }
+        ++next_;
+        play(command, desktop);
         return true;
     }
     if (!closing_) {
@@ -70,7 +89,47 @@ void ScriptDriver::play(const Command& command, simdesk::Desktop& desktop) {
             dumps_ << "# dump at " << desktop.now() << " ms, line " << command.line << "\n";
             for (const std::string& line : dumpLines(desktop)) dumps_ << line << "\n";
             break;
+        case Kind::clickText:
+            clickControl(command, desktop);
+            break;
+        case Kind::waitText:
+        case Kind::waitWindow:
+            break;  // played by feed, which keeps them until they are met
     }
+}
+
+bool ScriptDriver::waitedFor(const Command& command, simdesk::Desktop& desktop) {
+    const bool window = command.kind == Command::Kind::waitWindow;
+    if (window ? showsWindow(desktop, command.text) : showsText(desktop, command.text)) {
+        giveUpAt_.reset();
+        return true;
+    }
+    if (!giveUpAt_) giveUpAt_ = desktop.now() + command.ms;
+    if (desktop.now() >= *giveUpAt_) {
+        const std::string what = window ? "no window " + quoted(command.text) + " showed"
+                                        : quoted(command.text) + " did not show";
+        throw ScriptError(source_, command.line,
+                          what + " within " + std::to_string(command.ms) + " ms");
+    }
+    desktop.advance(std::min(kUntilStepMs, *giveUpAt_ - desktop.now()));
+    return false;
+}
+
+void ScriptDriver::clickControl(const Command& command, simdesk::Desktop& desktop) {
+    Control control;
+    try {
+        control = findControl(desktop, command.text, command.window);
+    } catch (const std::runtime_error& error) {
+        throw ScriptError(source_, command.line, error.what());
+    }
+    const int x = (control.rect.left + control.rect.right) / 2;
+    const int y = (control.rect.top + control.rect.bottom) / 2;
+    // A hidden bar's controls are visible windows, but the pointer cannot reach them.
+    if (x < 0 || y < 0 || x >= desktop.width() || y >= desktop.height())
+        throw ScriptError(source_, command.line,
+                          "the middle of the control " + quoted(command.text) + " (" +
+                              std::to_string(x) + ", " + std::to_string(y) + ") is off the screen");
+    desktop.click(x, y, command.button);
 }
 
 void ScriptDriver::shot(const std::string& file, simdesk::Desktop& desktop) {

@@ -3,6 +3,8 @@
 // settled. At the end of the script it closes the program as "Exit" would.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,10 +16,12 @@ namespace simdesk_run {
 
 class ScriptDriver : public simdesk::Driver {
   public:
-    // `dumps` receives what `dump` and `shot` print; shots with a relative name go into
-    // `shotsDir` when it is given, and there the last screen is kept as last.png.
-    ScriptDriver(std::vector<Command> commands, std::string mainCaption, std::ostream& dumps,
-                 std::string shotsDir);
+    // `source` names the script in errors. `dumps` receives what `dump` and `shot` print;
+    // shots with a relative name go into `shotsDir` when it is given, and there the last
+    // screen is kept as last.png. A command that cannot be played on the screen as it is
+    // (a control or text that is not there) is a ScriptError naming its line.
+    ScriptDriver(std::vector<Command> commands, std::string source, std::string mainCaption,
+                 std::ostream& dumps, std::string shotsDir);
 
     bool feed(simdesk::Desktop& desktop) override;
 
@@ -26,11 +30,16 @@ class ScriptDriver : public simdesk::Driver {
 
   private:
     void play(const Command& command, simdesk::Desktop& desktop);
+    // A `wait until`: true once what it waits for shows; until then it lets the clock move.
+    bool waitedFor(const Command& command, simdesk::Desktop& desktop);
+    void clickControl(const Command& command, simdesk::Desktop& desktop);
     void shot(const std::string& file, simdesk::Desktop& desktop);
     void finish(simdesk::Desktop& desktop);
 
     std::vector<Command> commands_;
+    std::string source_;
     size_t next_ = 0;
+    std::optional<uint64_t> giveUpAt_;  // of the `wait until` being played
     bool closing_ = false;
     std::string mainCaption_;
     std::ostream& dumps_;

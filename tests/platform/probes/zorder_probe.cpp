@@ -1,30 +1,14 @@
 // Probe of the stacking of top-level windows: owned windows against their owners (also after
 // HWND_BOTTOM), the topmost band spreading along owners, and insert-after a topmost window.
-// Written against the boundary alone; prints the stacking of its own windows after each step,
-// topmost ones marked with '*', to the file named on its command line or to standard output.
-#include <cstdio>
+// Each case starts from a fresh scene and logs the stacking of the probe's windows after its
+// restacks, topmost ones marked with '*'; no messages are logged.
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "platform/winapi.h"
+#include "ProbeLog.h"
 
 namespace {
-
-struct Named {
-    HWND handle;
-    std::string name;
-};
-
-std::vector<Named> windows;
-std::FILE* out = stdout;
-
-std::string nameOf(HWND handle) {
-    for (const Named& window : windows) {
-        if (window.handle == handle) return window.name;
-    }
-    return {};
-}
 
 bool topmost(HWND window) {
     return (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
@@ -32,21 +16,21 @@ bool topmost(HWND window) {
 
 // The probe's own windows from the top of the stack down; the platform's others are left out.
 void report(const char* step) {
-    std::string line = step;
-    line += ":";
+    std::string line;
     for (HWND at = GetWindow(GetDesktopWindow(), GW_CHILD); at != nullptr;
          at = GetWindow(at, GW_HWNDNEXT)) {
-        const std::string name = nameOf(at);
-        if (name.empty()) continue;
+        const std::string name = probe::nameOf(at);
+        if (name == "other") continue;
         line += " " + name + (topmost(at) ? "*" : "");
     }
-    std::fprintf(out, "%s\n", line.c_str());
+    probe::log("%s:%s", step, line.c_str());
 }
 
+std::vector<HWND> windows;
+
 HWND make(const char* name, HWND owner, DWORD exStyle) {
-    const HWND window = CreateWindowExA(exStyle, "ZOrderProbe", name, WS_POPUP, 10, 10, 40, 40,
-                                        owner, nullptr, GetModuleHandleA(nullptr), nullptr);
-    windows.push_back(Named{window, name});
+    const HWND window = probe::makeWindow(name, exStyle, WS_POPUP, 10, 10, 40, 40, owner);
+    windows.push_back(window);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     return window;
@@ -57,7 +41,7 @@ void restack(HWND window, HWND after) {
 }
 
 void destroyAll() {
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) DestroyWindow(it->handle);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) DestroyWindow(*it);
     windows.clear();
 }
 
@@ -135,20 +119,12 @@ void insertAfter() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc > 1) out = std::fopen(argv[1], "wb");
-    if (out == nullptr) return 2;
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "ZOrderProbe";
-    if (RegisterClassA(&windowClass) == 0) return 1;
-    std::fprintf(out, "# owned windows above their owners\n");
+void runProbe() {
+    probe::setQuiet(true);  // the stacking is what this probe logs, not the messages
+    probe::log("# owned windows above their owners");
     ownedAboveOwner();
-    std::fprintf(out, "# topmost along owners\n");
+    probe::log("# topmost along owners");
     topmostAlongOwners();
-    std::fprintf(out, "# insert after a window\n");
+    probe::log("# insert after a window");
     insertAfter();
-    if (out != stdout) std::fclose(out);
-    return 0;
 }

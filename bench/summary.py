@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Summarises one run of bench/run: reads its raw measurements, prints the table (Markdown)
+with medians and ranges, and writes the same figures as JSON.
+
+    summary.py RAW_FOLDER JSON_FILE
+"""
+import json
+import statistics
+import sys
+from pathlib import Path
+
+# The goals the figures are read against.
+HOOK_GOAL = 1.3  # a mouse move through the hook, over one to a bare form
+IDLE_GOAL = 1.5  # voluntary context switches a second, hidden over open
+
+
+def numbers(path):
+    if not path.exists():
+        return []
+    return [float(line) for line in path.read_text().split() if line.strip()]
+
+
+def spread(values, scale=1.0):
+    values = [v * scale for v in values]
+    if not values:
+        return None
+    return {"median": statistics.median(values), "min": min(values), "max": max(values),
+            "n": len(values)}
+
+
+def key_values(line):
+    fields = {}
+    for part in line.split():
+        if "=" in part:
+            key, value = part.split("=", 1)
+            fields[key] = value
+    return fields
+
+
+def host_results(raw, name, pin):
+    """Median and range of each benchmark's repetitions, and the library's build type."""
+    path = raw / f"{name}-pin{pin}.json"
+    if not path.exists():
+        return None
+    data = json.loads(path.read_text())
+    times = {}
+    for run in data["benchmarks"]:
+        if run.get("run_type") != "iteration":
+            continue
+        unit = run["time_unit"]
+        factor = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[unit]
+        times.setdefault(run["run_name"], []).append(run["real_time"] * factor)
+    return {
+        "library_build_type": data["context"].get("library_build_type", "unknown"),
+        "benchmarks_ns": {bench: spread(values) for bench, values in times.items()},
+    }
+
+
+def ratio(results, numerator, denominator):
+    if results is None:
+        return None
+    b = results["benchmarks_ns"]
+    if numerator not in b or denominator not in b:
+        return None
+    return b[numerator]["median"] / b[denominator]["median"]
+
+
+def idle_results(raw):
+    path = raw / "idle.txt"
+    states = {}
+    if not path.exists():
+        return states
+    for line in path.read_text().splitlines():
+        name, rest = line.split(" ", 1)
+        f = key_values(rest)
+        seconds = int(f["seconds_us"]) / 1e6
+        states[name] = {
+            "seconds": seconds,
+            "voluntary_switches_per_s": int(f["voluntary"]) / seconds,
+            "involuntary_switches_per_s": int(f["involuntary"]) / seconds,
+            "cpu_ms_per_s": int(f["ticks"]) * 1000 / int(f["clk_tck"]) / seconds,
+            "load": rest.split("load=", 1)[1],
+        }
+    return states
+
+
+def fmt(value, digits=1):
+    return "–" if value is None else f"{value:.{digits}f}"
+
+
+def row(table, what, s, unit, digits=1):
+    if s is None:
+        return
+    table.append(f"| {what} | {fmt(s['median'], digits)} {unit} | "
+                 f"{fmt(s['min'], digits)} – {fmt(s['max'], digits)} | {s['n']} |")
+
+
+def main():
+    raw, out = Path(sys.argv[1]), Path(sys.argv[2])
+    machine = dict(line.split("=", 1) for line in (raw / "machine.txt").read_text().splitlines())
+    host = {f"{name}_{'pinned' if pin else 'unpinned'}": host_results(raw, name, pin)
+            for name in ("slidock_bench", "simdesk_bench") for pin in (0, 1)}
+    idle = idle_results(raw)
+    rss = numbers(raw / "rss_kb.txt")
+    wine = {
+        "touch_to_open_ms": spread(numbers(raw / "open_us.txt"), 1e-3),
+        "leave_to_hidden_ms": spread(numbers(raw / "hidden_us.txt"), 1e-3),
+        "startup_to_first_open_frame_ms": spread(numbers(raw / "startup_ms.txt")),
+        "idle": idle,
+        "resident_memory_mib": rss[0] / 1024 if rss else None,
+    }
+    ratios = {
+        "hook_over_bare_unpinned": ratio(host["slidock_bench_unpinned"], "HookedMouseMove",
+                                         "BareMouseMove"),
+        "hook_over_bare_pinned": ratio(host["slidock_bench_pinned"], "HookedMouseMove",
+                                       "BareMouseMove"),
+        "subclass_over_plain_unpinned": ratio(host["simdesk_bench_unpinned"],
+                                              "sendThroughSubclass", "sendToPlainWindow"),
+        "subclass_over_plain_pinned": ratio(host["simdesk_bench_pinned"], "sendThroughSubclass",
+                                            "sendToPlainWindow"),
+    }
+    if "hidden" in idle and "open" in idle and idle["open"]["voluntary_switches_per_s"] > 0:
+        ratios["idle_switches_hidden_over_open"] = (idle["hidden"]["voluntary_switches_per_s"] /
+                                                    idle["open"]["voluntary_switches_per_s"])
+
+    table = ["| measure | median | range | runs |", "| --- | --- | --- | --- |"]
+    row(table, "touch to fully open (Wine)", wine["touch_to_open_ms"], "ms")
+    row(table, "leave to fully hidden (Wine)", wine["leave_to_hidden_ms"], "ms")
+    row(table, "start-up to the first open frame (Wine)", wine["startup_to_first_open_frame_ms"],
+        "ms", 0)
+    for name in ("hidden", "open"):
+        if name in idle:
+            s = idle[name]
+            table.append(f"| idle {name}, {s['seconds']:.0f} s: voluntary / involuntary "
+                         f"context switches a second, CPU | "
+                         f"{s['voluntary_switches_per_s']:.1f} / "
+                         f"{s['involuntary_switches_per_s']:.1f}, "
+                         f"{s['cpu_ms_per_s']:.2f} ms/s | | 1 |")
+    if wine["resident_memory_mib"] is not None:
+        table.append(f"| resident memory, open | {wine['resident_memory_mib']:.1f} MiB | | 1 |")
+    for key in ("unpinned", "pinned"):
+        results = host[f"slidock_bench_{key}"]
+        if results:
+            b = results["benchmarks_ns"]
+            row(table, f"mouse move, hooked form ({key})", b.get("HookedMouseMove"), "ns", 2)
+            row(table, f"mouse move, bare form ({key})", b.get("BareMouseMove"), "ns", 2)
+    for key in ("unpinned", "pinned"):
+        results = host[f"simdesk_bench_{key}"]
+        if results:
+            b = results["benchmarks_ns"]
+            row(table, f"SendMessageA, plain window ({key})", b.get("sendToPlainWindow"), "ns", 2)
+            row(table, f"SendMessageA, subclassed ({key})", b.get("sendThroughSubclass"), "ns", 2)
+            minute = b.get("simulatedMinuteWithTwoTimers")
+            if minute:
+                row(table, f"simulated minute, two timers ({key})",
+                    {k: (v / 1e6 if k != "n" else v) for k, v in minute.items()}, "ms", 3)
+
+    goals = [("hook over bare, unpinned", ratios["hook_over_bare_unpinned"], HOOK_GOAL),
+             ("hook over bare, pinned", ratios["hook_over_bare_pinned"], HOOK_GOAL),
+             ("idle context switches, hidden over open",
+              ratios.get("idle_switches_hidden_over_open"), IDLE_GOAL),
+             ("subclassed over plain SendMessageA, unpinned",
+              ratios["subclass_over_plain_unpinned"], None),
+             ("subclassed over plain SendMessageA, pinned",
+              ratios["subclass_over_plain_pinned"], None)]
+    table += ["", "| ratio (same run) | value | goal |", "| --- | --- | --- |"]
+    for what, value, goal in goals:
+        if value is not None:
+            verdict = "" if goal is None else f"at most {goal} ({'met' if value <= goal else 'NOT met'})"
+            table.append(f"| {what} | {value:.2f} | {verdict} |")
+    build_types = {r["library_build_type"] for r in host.values() if r}
+    table += ["", f"Machine: {machine.get('cores')} cores, {machine.get('cpu_model')}; "
+              f"{machine.get('wine')}; load average {machine.get('load_start')} at the start, "
+              f"{machine.get('load_end')} at the end. Google Benchmark "
+              f"{machine.get('benchmark_library')} reports its build as "
+              f"{', '.join(sorted(build_types)) or 'unknown'}."]
+    print("\n".join(table))
+
+    out.write_text(json.dumps({"machine": machine, "wine": wine, "host": host, "ratios": ratios},
+                              indent=2) + "\n")
+    print(f"\nwritten to {out}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,144 @@
+# shellcheck shell=bash
+# The program as users get it: the installer, the uninstaller and the portable archive. Each
+# case makes a Wine prefix of its own in its work folder, so that what it installs never
+# reaches the run's shared prefix. Sourced by tests/e2e/run, after cases.sh (whose screen
+# looks it uses).
+#
+# Needs besides the suite's own: SLIDOCK_INSTALLER, SLIDOCK_ARCHIVE, SLIDOCK_VERSION and
+# SLIDOCK_VERSION_INFO (the probe that prints an executable's version resource).
+
+readonly UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Slidock'
+
+# A fresh prefix for this case. No display yet: the silent installer opens no window.
+fresh_prefix() {
+    local file
+    for file in "$SLIDOCK_INSTALLER" "$SLIDOCK_ARCHIVE" "$SLIDOCK_VERSION_INFO"; do
+        [ -f "$file" ] ||
+            fail "no $file: build it with 'cmake --build --preset mingw-i686 --target installer'"
+    done
+    export E2E_PREFIX="$E2E_WORK/prefix"
+    # Wine's menu builder would copy the Start menu's shortcuts into this machine's desktop
+    # menus: here they land in the case's folder.
+    export XDG_DATA_HOME="$E2E_WORK/xdg" XDG_CONFIG_HOME="$E2E_WORK/xdg-config"
+    wine_env
+    trap end_session EXIT
+    log "making the Wine prefix $E2E_PREFIX"
+    timeout 180 wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 ||
+        fail "wineboot failed (see $E2E_WORK/wineboot.log)"
+    timeout 60 wineserver -w
+    INSTALL_DIR="$(unix_folder LOCALAPPDATA)/Programs/Slidock"
+    SHORTCUT="$(unix_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Slidock.lnk"
+    SETTINGS="$(unix_folder APPDATA)/Slidock/Slidock.ini"
+}
+
+# The Unix path of a Windows folder named by its environment variable.
+unix_folder() {  # NAME
+    local windows
+    windows=$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')
+    winepath -u "$windows" 2>/dev/null
+}
+
+# Runs a program silently to its end: the uninstaller hands its work to a copy of itself
+# in the temporary folder and returns at once, so it is the prefix's server that tells.
+run_silently() {  # windows-or-unix-path arguments...
+    log "running $*"
+    timeout 60 wine "$@" >>"$E2E_WORK/wine.log" 2>&1 || fail "$1 failed"
+    timeout 60 wineserver -w || fail "$1 did not finish within 60 s"
+}
+
+registry_value() {  # name -> its data, or nothing when the key or the value is missing
+    wine reg query "$UNINSTALL_KEY" /v "$1" 2>/dev/null | tr -d '\r' |
+        awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+}
+
+expect_installed() {
+    local file
+    for file in Slidock.exe README.txt LICENSE.txt Uninstall.exe; do
+        [ -f "$INSTALL_DIR/$file" ] || fail "no $file in $INSTALL_DIR"
+    done
+    cmp -s "$INSTALL_DIR/Slidock.exe" "$SLIDOCK_EXE" ||
+        fail "the installed Slidock.exe is not the one built"
+    [ -f "$SHORTCUT" ] || fail "no Start menu shortcut at $SHORTCUT"
+    local windows_dir
+    windows_dir=$(winepath -w "$INSTALL_DIR" 2>/dev/null | tr -d '\r')
+    expect_value DisplayName "Slidock"
+    expect_value DisplayVersion "$SLIDOCK_VERSION"
+    expect_value Publisher "The Slidock developers"
+    expect_value DisplayIcon "$windows_dir\\Slidock.exe,0"
+    expect_value UninstallString "\"$windows_dir\\Uninstall.exe\""
+}
+
+expect_value() {  # name data
+    local data
+    data=$(registry_value "$1")
+    [ "$data" = "$2" ] || fail "$UNINSTALL_KEY $1 is \"$data\", not \"$2\""
+}
+
+expect_uninstalled() {
+    [ ! -e "$INSTALL_DIR" ] || fail "$INSTALL_DIR is still there: $(ls -A "$INSTALL_DIR")"
+    [ ! -e "$SHORTCUT" ] || fail "the Start menu shortcut is still there"
+    if wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1; then fail "$UNINSTALL_KEY is still there"; fi
+}
+
+# What the version probe prints of an executable, NAME=VALUE a line.
+version_of() {  # unix-path
+    wine "$SLIDOCK_VERSION_INFO" "$1" 2>/dev/null | tr -d '\r'
+}
+
+case_install_and_run() {
+    fresh_prefix
+    run_silently "$SLIDOCK_INSTALLER" /S
+    expect_installed
+    local version
+    version=$(version_of "$INSTALL_DIR/Slidock.exe")
+    log "the installed program's version: $(echo "$version" | tr '\n' ' ')"
+    grep -qxF "ProductVersion=$SLIDOCK_VERSION" <<<"$version" ||
+        fail "the installed Slidock.exe is not version $SLIDOCK_VERSION"
+    grep -qxF "ProductName=Slidock" <<<"$version" || fail "the installed Slidock.exe has no product name"
+    # The installed program starts, docks on the right and ends through its menu.
+    SLIDOCK_EXE="$INSTALL_DIR/Slidock.exe"
+    start_session
+    expect_within 1000 "the installed bar open on the right" "${BAR_OPEN_RIGHT[@]}"
+    exit_via_menu 1000 400
+    expect_program_ended
+}
+
+case_reinstall_and_uninstall() {
+    fresh_prefix
+    # The first install goes to a folder of the user's choosing; the second, given none,
+    # goes over it, with the user's settings already there.
+    local default_dir="$INSTALL_DIR" chosen
+    INSTALL_DIR="$(unix_folder USERPROFILE)/Apps/Slidock"
+    chosen=$(winepath -w "$INSTALL_DIR" 2>/dev/null | tr -d '\r')
+    run_silently "$SLIDOCK_INSTALLER" /S "/D=$chosen"
+    mkdir -p "$(dirname "$SETTINGS")"
+    printf '[Bar]\r\nScreenSide=1\r\n' >"$SETTINGS"
+    run_silently "$SLIDOCK_INSTALLER" /S
+    expect_installed
+    [ ! -e "$default_dir" ] || fail "the second install went to $default_dir, not over the first"
+    run_silently "$INSTALL_DIR/Uninstall.exe" /S
+    expect_uninstalled
+    INSTALL_DIR="$default_dir"
+    [ -f "$SETTINGS" ] || fail "the uninstaller removed the user's settings unasked"
+    # Asked to, it removes them too.
+    run_silently "$SLIDOCK_INSTALLER" /S
+    run_silently "$INSTALL_DIR/Uninstall.exe" /S /RemoveSettings
+    expect_uninstalled
+    [ ! -e "$(dirname "$SETTINGS")" ] || fail "the settings are still there after /RemoveSettings"
+}
+
+case_portable_archive() {
+    [ -f "$SLIDOCK_ARCHIVE" ] ||
+        fail "no $SLIDOCK_ARCHIVE: build it with 'cmake --build --preset mingw-i686 --target installer'"
+    local unpacked="$E2E_WORK/unpacked" top="Slidock-$SLIDOCK_VERSION"
+    mkdir -p "$unpacked"
+    (cd "$unpacked" && cmake -E tar xf "$SLIDOCK_ARCHIVE") || fail "cannot unpack $SLIDOCK_ARCHIVE"
+    local listing
+    listing=$(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')
+    [ "$listing" = "./$top/LICENSE.txt ./$top/README.txt ./$top/Slidock.exe " ] ||
+        fail "the archive holds $listing"
+    cmp -s "$unpacked/$top/Slidock.exe" "$SLIDOCK_EXE" ||
+        fail "the archive's Slidock.exe is not the one built"
+    grep -q "^Slidock $SLIDOCK_VERSION" "$unpacked/$top/README.txt" ||
+        fail "the archive's README.txt does not name version $SLIDOCK_VERSION"
+}

@@ -1,0 +1,62 @@
+// What every probe shares: a log of one event a line, windows named symbolically, a window
+// class whose procedure logs the messages that matter and hands the rest to DefWindowProcA.
+// Written against the boundary alone, so that a probe builds for Windows and for the
+// simulated desktop unchanged.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/winapi.h"
+
+// Each probe defines this: it makes its windows, calls what it tests and logs what it sees.
+void runProbe();
+
+namespace probe {
+
+// Where the lines go; the default keeps them for lines().
+using Sink = void (*)(const std::string& line);
+void setSink(Sink sink);
+const std::vector<std::string>& lines();
+
+// One line of the log, printf-style.
+void log(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+// The symbolic name of a window: the name given to it, "null", "topmost", "bottom",
+// "notopmost" for the special insert-after values, or "other" for any window not named
+// (the system's own windows differ between platforms).
+std::string nameOf(HWND window);
+void name(HWND window, const char* name);
+
+// A logging window of the probes' class. Messages reach the log from the first one on, under
+// the name given. `owner` for an owned top-level window, or the parent with WS_CHILD.
+HWND makeWindow(const char* name, DWORD exStyle, DWORD style, int x, int y, int width, int height,
+                HWND owner = nullptr);
+
+// Makes the named window answer `message` with `result` instead of DefWindowProcA's answer.
+void answer(const char* name, UINT message, LRESULT result);
+
+// While quiet, the windows' messages are not logged: for steps that only set a scene up.
+void setQuiet(bool quiet);
+
+// Dispatches everything queued, as a message loop would, without waiting.
+void pump();
+
+// A line for each state the probes compare: active, focus, capture; window rectangles.
+void logState(const char* label);
+void logRect(HWND window);
+// The named top-level windows from the top of the z-order down, visible or not.
+void logStack(const char* label);
+
+// The symbolic form of a message, or an empty string for messages the probes leave out
+// (those whose presence differs between platforms for reasons of no interest here).
+std::string describe(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The message the probes' desktop toolbars are notified with.
+constexpr UINT appBarCallback = WM_USER + 10;
+
+}  // namespace probe

@@ -1,0 +1,27 @@
+// A probe as a Windows program: its log goes line by line to the file named on the command
+// line (the recording script's), or to the standard output.
+#include <cstdio>
+
+#include "ProbeLog.h"
+
+namespace {
+
+FILE* out = stdout;
+
+void write(const std::string& line) {
+    std::fputs(line.c_str(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) out = std::fopen(argv[1], "wb");
+    if (out == nullptr) return 2;
+    probe::setSink(write);
+    runProbe();
+    probe::log("end");
+    if (out != stdout) std::fclose(out);
+    return 0;
+}

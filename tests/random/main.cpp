@@ -1,0 +1,165 @@
+// random_sessions: runs seeded random sessions of the demonstration and of a bare bar, each
+// in a child process, and prints every failing seed with its shrunk action list.
+//
+//   random_sessions --world bar|demo|both --seeds FIRST-LAST [--gestures N] [--seconds S]
+//   random_sessions --soak MINUTES --failures FILE [--gestures N]
+//
+// The first form is the fixed list that CI runs; it stops early, saying so, when the time is
+// up. The second runs new seeds, of 10 to 2N + 9 gestures, until the minutes are over and
+// appends each failure to FILE.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Shrink.h"
+
+namespace {
+
+using namespace randomsession;
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    std::vector<WorldKind> worlds = {WorldKind::bar, WorldKind::demo};
+    uint64_t first = 1;
+    uint64_t last = 20;
+    size_t gestures = 40;
+    double seconds = 50;
+    double soakMinutes = 0;
+    std::string failures;
+};
+
+const char* Name(WorldKind world) {
+    return world == WorldKind::bar ? "bar" : "demo";
+}
+
+[[noreturn]] void Usage() {
+    std::cerr << "usage: random_sessions --world bar|demo|both --seeds FIRST-LAST"
+                 " [--gestures N] [--seconds S]\n"
+                 "       random_sessions --soak MINUTES --failures FILE [--gestures N]\n";
+    std::exit(2);
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) Usage();
+        const std::string value = argv[++i];
+        if (flag == "--world") {
+            if (value == "bar")
+                o.worlds = {WorldKind::bar};
+            else if (value == "demo")
+                o.worlds = {WorldKind::demo};
+            else if (value != "both")
+                Usage();
+        } else if (flag == "--seeds") {
+            const size_t dash = value.find('-');
+            o.first = std::stoull(value.substr(0, dash));
+            o.last = dash == std::string::npos ? o.first : std::stoull(value.substr(dash + 1));
+        } else if (flag == "--gestures") {
+            o.gestures = std::stoul(value);
+        } else if (flag == "--seconds") {
+            o.seconds = std::stod(value);
+        } else if (flag == "--soak") {
+            o.soakMinutes = std::stod(value);
+        } else if (flag == "--failures") {
+            o.failures = value;
+        } else {
+            Usage();
+        }
+    }
+    if (o.soakMinutes > 0 && o.failures.empty()) Usage();
+    return o;
+}
+
+struct Tally {
+    size_t sessions = 0;
+    size_t steps = 0;  // actions taken up
+    size_t failures = 0;
+};
+
+// Runs one seed; on failure shrinks it and returns the report, else "".
+std::string RunSeed(WorldKind world, uint64_t seed, size_t gestures, Tally& tally) {
+    Plan plan;
+    plan.world = world;
+    plan.seed = seed;
+    plan.gestures = gestures;
+    const Outcome outcome = RunIsolated(plan, true);
+    ++tally.sessions;
+    tally.steps += outcome.actions.size();
+    if (!outcome.failure) return "";
+    ++tally.failures;
+    size_t trials = 0;
+    const Actions shrunk = Shrink(world, outcome.actions, outcome.failure->kind, 600, trials);
+    Plan replay;
+    replay.world = world;
+    replay.replay = shrunk;
+    const Outcome last = RunIsolated(replay, false);  // shows a sanitizer's report
+    const Violation& seen = last.failure ? *last.failure : *outcome.failure;
+    return std::string("seed ") + std::to_string(seed) + " (" + Name(world) + ", " +
+           std::to_string(gestures) + " gestures): " + seen.kind +
+           (seen.detail.empty() ? "" : ": " + seen.detail) + "\n  " +
+           std::to_string(outcome.actions.size()) + " actions, shrunk to " +
+           std::to_string(shrunk.size()) + " in " + std::to_string(trials) + " trials:\n" +
+           Print(shrunk);
+}
+
+int RunFixed(const Options& o) {
+    const Clock::time_point start = Clock::now();
+    Tally tally;
+    for (uint64_t seed = o.first; seed <= o.last; ++seed) {
+        for (WorldKind world : o.worlds) {
+            const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+            if (spent > o.seconds) {
+                std::cout << "time is up after " << tally.sessions << " sessions; seeds from "
+                          << seed << " not run\n";
+                seed = o.last;
+                break;
+            }
+            const std::string report = RunSeed(world, seed, o.gestures, tally);
+            if (!report.empty()) std::cout << report << std::flush;
+        }
+    }
+    std::cout << tally.sessions << " sessions, " << tally.steps << " steps, " << tally.failures
+              << " failed\n";
+    return tally.failures == 0 ? 0 : 1;
+}
+
+int Soak(const Options& o) {
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(o.soakMinutes * 60));
+    std::random_device device;
+    uint64_t seed = (static_cast<uint64_t>(device()) << 32) | device();
+    Tally tally;
+    while (Clock::now() < end) {
+        for (WorldKind world : o.worlds) {
+            // Sessions of many lengths: some faults need a long history, short ones are cheap.
+            const size_t gestures = 10 + seed % (2 * o.gestures);
+            const std::string report = RunSeed(world, seed, gestures, tally);
+            if (report.empty()) continue;
+            std::cout << report << std::flush;
+            std::ofstream(o.failures, std::ios::app) << report << "\n";
+        }
+        ++seed;
+        if (tally.sessions % 200 < o.worlds.size())
+            std::cout << tally.sessions << " sessions, " << tally.steps << " steps, "
+                      << tally.failures << " failed\n"
+                      << std::flush;
+    }
+    std::cout << "soak: " << tally.sessions << " sessions, " << tally.steps << " steps, "
+              << tally.failures << " failed\n";
+    return tally.failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = Parse(argc, argv);
+    return options.soakMinutes > 0 ? Soak(options) : RunFixed(options);
+}
