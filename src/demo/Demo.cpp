@@ -30,6 +30,12 @@ const TClassInfo& TForm1::ClassInfo() {
     return info;
 }
 
+void TForm1::CreateParams(TCreateParams& Params) {
+    TForm::CreateParams(Params);
+    Params.WndParent = nullptr;
+    Params.ExStyle |= WS_EX_TOOLWINDOW;
+}
+
 // The application's own window carries the taskbar button; a toolbar has none.
 void TForm1::FormShow(TObject*) {
     ShowWindow(Application->Handle(), SW_HIDE);

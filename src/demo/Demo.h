@@ -44,6 +44,10 @@ class TForm1 : public TForm {
   protected:
     // Every move or sizing of the bar may follow a change of its side (a drop among them).
     void WndProc(TMessage& Message) override;
+    // Unowned: Windows keeps an owned window above its owner, so a bar owned by the
+    // application's window could never sink beneath other programs' windows. A tool window,
+    // so that it still has no taskbar button.
+    void CreateParams(TCreateParams& Params) override;
 
   private:
     TBarSettings SettingsToRemember() const;

@@ -23,11 +23,17 @@
 //   activation when nothing beneath the window that gives it up can, as Windows' desktop
 //   does; Wine's virtual desktop has no such window and activates from the top instead, so
 //   no probe leaves the activation to it.
-// - Owned windows are not kept above their owners in z-order; nothing is ever minimized or
-//   maximized (SW_MINIMIZE, SW_MAXIMIZE fail loudly); there are no menu bars.
+// - Nothing is ever minimized or maximized (SW_MINIMIZE, SW_MAXIMIZE fail loudly); there are
+//   no menu bars.
+// - Windows restacked along with their owner or owned windows (kept above the owner, topmost
+//   gained and lost together) get no WM_WINDOWPOSCHANGING or WM_WINDOWPOSCHANGED of their own.
+//   Topmost is lost along owners and owned windows as Microsoft documents, where Wine keeps it
+//   (tests/platform/probes/exceptions.txt).
 // - The mouse over a frame or caption sends no WM_NC* messages (a press there still
 //   activates); WM_NCHITTEST and WM_SETCURSOR are not sent.
 // - Each window has its own framebuffer, so nothing is ever repainted for being uncovered.
+// - Text in "MS Sans Serif" is Wine's bitmap font of that name, measured as on Windows; every
+//   other face is drawn with DejaVu Sans, which measures otherwise.
 #pragma once
 
 #include <cstdint>
