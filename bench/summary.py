@@ -12,6 +12,7 @@ from pathlib import Path
 # The goals the figures are read against.
 HOOK_GOAL = 1.3  # a mouse move through the hook, over one to a bare form
 IDLE_GOAL = 1.5  # voluntary context switches a second, hidden over open
+UNIT_SUITE_GOAL = 2.0  # seconds of wall time, ctest -j8
 
 # The host benchmarks shown: executable, benchmark, what it measures, unit, nanoseconds a unit.
 HOST_ROWS = [
@@ -112,6 +113,7 @@ def main():
             for name in ("slidock_bench", "simdesk_bench") for pin in (0, 1)}
     idle = idle_results(raw)
     rss = numbers(raw / "rss_kb.txt")
+    unit_suite = spread(numbers(raw / "unit_suite_us.txt"), 1e-6)
     wine = {
         "touch_to_open_ms": spread(numbers(raw / "open_us.txt"), 1e-3),
         "leave_to_hidden_ms": spread(numbers(raw / "hidden_us.txt"), 1e-3),
@@ -134,6 +136,7 @@ def main():
                                                     idle["open"]["voluntary_switches_per_s"])
 
     table = ["| measure | median | range | runs |", "| --- | --- | --- | --- |"]
+    row(table, "unit suite, ctest -j8 without e2e and random", unit_suite, "s", 2)
     row(table, "touch to fully open (Wine)", wine["touch_to_open_ms"], "ms")
     row(table, "leave to fully hidden (Wine)", wine["leave_to_hidden_ms"], "ms")
     row(table, "start-up to the first open frame (Wine)", wine["startup_to_first_open_frame_ms"],
@@ -160,6 +163,8 @@ def main():
              ("hook over bare, pinned", ratios["hook_over_bare_pinned"], HOOK_GOAL),
              ("idle context switches, hidden over open",
               ratios.get("idle_switches_hidden_over_open"), IDLE_GOAL),
+             ("unit suite's wall time, seconds (not a ratio)",
+              unit_suite["median"] if unit_suite else None, UNIT_SUITE_GOAL),
              ("subclassed over plain SendMessageA, unpinned",
               ratios["subclass_over_plain_unpinned"], None),
              ("subclassed over plain SendMessageA, pinned",
@@ -177,7 +182,8 @@ def main():
               f"{', '.join(sorted(build_types)) or 'unknown'}."]
     print("\n".join(table))
 
-    out.write_text(json.dumps({"machine": machine, "wine": wine, "host": host, "ratios": ratios},
+    out.write_text(json.dumps({"machine": machine, "unit_suite_s": unit_suite, "wine": wine,
+                               "host": host, "ratios": ratios},
                               indent=2) + "\n")
     print(f"\nwritten to {out}", file=sys.stderr)
 
