@@ -50,9 +50,11 @@ TEST_F(WindowPlacementTest, AMoveInsideTheNotificationNests) {
 TEST_F(WindowPlacementTest, ChangingHoldsTheCallersValuesAndChangedOnlyWhatChanged) {
     std::vector<WINDOWPOS> changing, changed;
     recorder.answer = [&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        const WINDOWPOS& pos = *reinterpret_cast<WINDOWPOS*>(lParam);
-        if (message == WM_WINDOWPOSCHANGING) changing.push_back(pos);
-        if (message == WM_WINDOWPOSCHANGED) changed.push_back(pos);
+        // lParam is a WINDOWPOS only for these two.
+        if (message == WM_WINDOWPOSCHANGING)
+            changing.push_back(*reinterpret_cast<WINDOWPOS*>(lParam));
+        if (message == WM_WINDOWPOSCHANGED)
+            changed.push_back(*reinterpret_cast<WINDOWPOS*>(lParam));
         return std::nullopt;
     };
     recorder.log.clear();
