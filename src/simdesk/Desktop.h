@@ -54,6 +54,9 @@ struct DesktopConfig {
     int width = 1024;
     int height = 768;
     std::optional<Taskbar> taskbar;  // none by default
+    // The user's application data folder (CSIDL_APPDATA). Empty: a fresh folder of this
+    // desktop's own, made on first use and removed with the desktop.
+    std::string appDataFolder;
 };
 
 enum class MouseButton { left, right, middle };
@@ -164,6 +167,15 @@ class Desktop {
     // programs' windows.
     void setTaskbar(std::optional<Taskbar> taskbar);
     RECT workArea() const;
+    // A change of the screen's size, as a change of display settings makes it: the shell's
+    // rooms and the taskbar follow, the pointer is kept on the screen, and WM_DISPLAYCHANGE
+    // (32 bits per pixel, the new size) is sent to every top-level window.
+    void setScreenSize(int width, int height);
+    // The shell ends and starts again: every registration and auto-hide place is forgotten,
+    // and the registered message "TaskbarCreated" is posted to every top-level window.
+    void restartShell();
+    // What SHGetFolderPathA answers for CSIDL_APPDATA.
+    std::string appDataFolder() const;
     const AppBarService& shell() const;
     const std::vector<ShellExecution>& shellExecuted() const;  // every ShellExecuteA
 

@@ -3,6 +3,7 @@
 // runs), checks, and ends the program at the end or at the first violation.
 #include "Session.h"
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -15,7 +16,7 @@ namespace randomsession {
 namespace {
 
 // Long enough for the watch to notice the pointer gone (500 ms) and start a close; a slide of
-// the thickest bar at the slowest speed takes about 4 s; twice that is the bound.
+// the thickest bar at the slowest speed takes about 4 s; the bound leaves room for more.
 constexpr uint64_t kSettleAtLeastMs = 700;
 constexpr uint64_t kSettleAtMostMs = 10000;
 constexpr uint64_t kSettleStepMs = 100;

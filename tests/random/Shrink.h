@@ -1,17 +1,13 @@
-// Sessions in a child process, so that a crash or a sanitizer's report is a failure like any
-// other, and the shrinking of a failing session to the shortest action list that still
-// breaks the same rule.
+// The shrinking of a failing session to the shortest action list that still breaks the same
+// rule, each trial in a child process.
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "Session.h"
 
 namespace randomsession {
-
-// The child hands each action back as it takes it up, so the actions before a crash are kept.
-// `quiet` silences the child's own output (the sanitizers' reports of each shrinking trial).
-Outcome RunIsolated(const Plan& plan, bool quiet);
 
 // Removes ever smaller runs of actions while the session still fails with `kind`, and then
 // shortens waits and glides. `trials` counts the sessions run; at most `budget` are run.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Isolation.h"
 #include "Shrink.h"
 
 namespace {

@@ -50,7 +50,7 @@ TEST_F(WindowPlacementTest, AMoveInsideTheNotificationNests) {
 TEST_F(WindowPlacementTest, ChangingHoldsTheCallersValuesAndChangedOnlyWhatChanged) {
     std::vector<WINDOWPOS> changing, changed;
     recorder.answer = [&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        // lParam is a WINDOWPOS only for these two.
+        // Only these two carry a WINDOWPOS (WM_MOVE's lParam, for one, is a packed point).
         if (message == WM_WINDOWPOSCHANGING)
             changing.push_back(*reinterpret_cast<WINDOWPOS*>(lParam));
         if (message == WM_WINDOWPOSCHANGED)
