@@ -108,6 +108,10 @@ Actions Generator::Keys(const Scene& s) {
         Actions out = {Move(f.x, f.y), Press(0),         Release(0),
                        Key(VK_END),    Key(VK_BACK, 14), Type(Text())};
         if (Chance(30)) out.push_back(Key(Chance(50) ? VK_UP : VK_DOWN, Between(1, 3)));
+        if (s.commit && Chance(50)) {
+            for (const Action& click : {Move(s.commit->x, s.commit->y), Press(0), Release(0)})
+                out.push_back(click);
+        }
         return out;
     }
     static const int keys[] = {VK_UP,  VK_DOWN, VK_BACK,   VK_DELETE, VK_HOME,
