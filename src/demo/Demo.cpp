@@ -30,6 +30,12 @@ const TClassInfo& TForm1::ClassInfo() {
     return info;
 }
 
+void TForm1::CreateParams(TCreateParams& Params) {
+    TForm::CreateParams(Params);
+    Params.WndParent = nullptr;
+    Params.ExStyle |= WS_EX_TOOLWINDOW;
+}
+
 // The application's own window carries the taskbar button; a toolbar has none.
 void TForm1::FormShow(TObject*) {
     ShowWindow(Application->Handle(), SW_HIDE);
@@ -92,4 +98,48 @@ void TForm1::Button3Click(TObject*) {
 // Closing the main form ends the program.
 void TForm1::Exit1Click(TObject*) {
     Close();
+}
+
+// With no file the bar keeps its stored design's values, and the Options window its own.
+void TForm1::RestoreSettings() {
+    FSettingsFile = TSettingsFile::UserFile();
+    if (const std::optional<TBarSettings> read = FSettingsFile.Read()) {
+        ApplySettings(*read, *Slidock1);
+        Form3->ShowBarValues();
+    }
+    // Before the first show, the bar holds auto-hide as chosen.
+    FAutoHideChosen = Slidock1->AutoHide();
+    FRemembered = SettingsToRemember();
+}
+
+void TForm1::AutoHideChosen(bool Value) {
+    FAutoHideChosen = Value;
+    RememberSettings();
+}
+
+// Auto-hide as the user chose it: the bar gives it up by itself on an edge where another
+// window already hides, and the "AutoHide" box keeps the choice.
+TBarSettings TForm1::SettingsToRemember() const {
+    TBarSettings settings = SettingsOf(*Slidock1);
+    settings.AutoHide = FAutoHideChosen;
+    return settings;
+}
+
+void TForm1::RememberSettings() {
+    if (!FRemembered || ComponentState().Contains(csDestroying)) return;
+    const TBarSettings now = SettingsToRemember();
+    if (now != *FRemembered && FSettingsFile.Write(now)) FRemembered = now;
+}
+
+// Also when nothing changed: a file that could not be read is made whole again. Nothing is
+// written after it, while the forms go.
+void TForm1::RememberSettingsAtEnd() {
+    if (!FRemembered) return;
+    FSettingsFile.Write(SettingsToRemember());
+    FRemembered.reset();
+}
+
+void TForm1::WndProc(TMessage& Message) {
+    TForm::WndProc(Message);
+    if (Message.Msg == WM_WINDOWPOSCHANGED) RememberSettings();
 }

@@ -3,6 +3,9 @@
 // buttons out for the side the bar is on and keep the Monitor window's labels current.
 #pragma once
 
+#include <optional>
+
+#include "demo/SettingsFile.h"
 #include "forms/Forms.h"
 #include "forms/Menus.h"
 #include "forms/StdCtrls.h"
@@ -29,6 +32,30 @@ class TForm1 : public TForm {
     void Button2Click(TObject* Sender);
     void Button3Click(TObject* Sender);
     void Exit1Click(TObject* Sender);
+
+    // The bar's settings between runs: read into the bar (and shown in the Options window)
+    // before the bar is first shown, written whenever they have changed, and at the end.
+    void RestoreSettings();
+    void RememberSettings();
+    void RememberSettingsAtEnd();
+    // The "AutoHide" box's choice, which the bar may have given up by itself.
+    void AutoHideChosen(bool Value);
+
+  protected:
+    // Every move or sizing of the bar may follow a change of its side (a drop among them).
+    void WndProc(TMessage& Message) override;
+    // Unowned: Windows keeps an owned window above its owner, so a bar owned by the
+    // application's window could never sink beneath other programs' windows. A tool window,
+    // so that it still has no taskbar button.
+    void CreateParams(TCreateParams& Params) override;
+
+  private:
+    TBarSettings SettingsToRemember() const;
+
+    TSettingsFile FSettingsFile{std::string()};
+    bool FAutoHideChosen = true;
+    std::optional<TBarSettings>
+        FRemembered;  // what the file holds; nothing before and after the run
 };
 
 extern TForm1* Form1;

@@ -1,4 +1,5 @@
-// The main block. The application object lives for one run; the form variables are cleared
+// The main block. The bar's settings are restored before it is shown and written at the end.
+// The application object lives for one run; the form variables are cleared
 // once it has destroyed the forms, so that nothing points at a form that has gone.
 #include "demo/Program.h"
 
@@ -28,6 +29,9 @@ int DemoMain() {
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);
+    // Before the bar is first shown, so that it docks where it was left.
+    Form1->RestoreSettings();
     Application->Run();
+    Form1->RememberSettingsAtEnd();
     return 0;
 }

@@ -37,12 +37,35 @@ const TClassInfo& TForm3::ClassInfo() {
     return info;
 }
 
+void TForm3::WndProc(TMessage& Message) {
+    TForm::WndProc(Message);
+    if (Message.Msg == CM_DIALOGKEY && Message.WParam == VK_ESCAPE && Message.Result == 0) {
+        Close();
+        Message.Result = 1;
+    }
+}
+
 void TForm3::CheckBox1Click(TObject*) {
     Form1->Slidock1->SetAutoHide(CheckBox1->Checked());
+    Form1->AutoHideChosen(CheckBox1->Checked());
 }
 
 void TForm3::CheckBox2Click(TObject*) {
     Form1->Slidock1->SetMoveable(CheckBox2->Checked());
+    Form1->RememberSettings();
+}
+
+void TForm3::ShowBarValues() {
+    const TSlidock& bar = *Form1->Slidock1;
+    SpinEdit3->SetValue(bar.Delta());
+    SpinEdit4->SetValue(bar.Height());
+    SpinEdit5->SetValue(bar.Width());
+    SpinEdit6->SetValue(bar.HeightOnDesktop());
+    SpinEdit7->SetValue(bar.WidthOnDesktop());
+    SpinEdit1->SetValue(bar.OpenSpeed());
+    SpinEdit2->SetValue(bar.CloseSpeed());
+    CheckBox1->SetChecked(bar.AutoHide());
+    CheckBox2->SetChecked(bar.Moveable());
 }
 
 // "Apply": every value, one after the other, in this order. Delta goes first, so that the
@@ -57,4 +80,5 @@ void TForm3::Button1Click(TObject*) {
     bar->SetWidthOnDesktop(static_cast<uint16_t>(SpinEdit7->Value()));
     bar->SetOpenSpeed(static_cast<uint8_t>(SpinEdit1->Value()));
     bar->SetCloseSpeed(static_cast<uint8_t>(SpinEdit2->Value()));
+    Form1->RememberSettings();
 }

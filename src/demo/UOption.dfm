@@ -69,6 +69,7 @@ object Form3: TForm3
       Width = 75
       Height = 25
       Caption = 'Apply'
+      Default = True
       TabOrder = 0
       OnClick = Button1Click
     end

@@ -1,6 +1,6 @@
 // The Options window: edits the bar's parameters while the program runs, writing the
 // published properties of the bar form's component. The check boxes act at once; the spin
-// edits reach the bar only through "Apply".
+// edits reach the bar only through "Apply", its default button (Return).
 #pragma once
 
 #include "forms/Forms.h"
@@ -35,6 +35,13 @@ class TForm3 : public TForm {
     void CheckBox1Click(TObject* Sender);
     void CheckBox2Click(TObject* Sender);
     void Button1Click(TObject* Sender);
+
+    // The bar's values in the controls, once its settings have been restored.
+    void ShowBarValues();
+
+  protected:
+    // Escape closes the window, which has no button of its own for that.
+    void WndProc(TMessage& Message) override;
 };
 
 extern TForm3* Form3;

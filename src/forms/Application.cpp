@@ -123,16 +123,30 @@ bool TApplication::HandleMessage() {
     return true;
 }
 
+TForm* TApplication::FormOf(HWND Window) const {
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* form = dynamic_cast<TForm*>(Components(i));
+        if (form == nullptr || !form->HandleAllocated()) continue;
+        if (form->Handle() == Window || form->FindChildControl(Window) != nullptr) return form;
+    }
+    return nullptr;
+}
+
 void TApplication::Dispatch(const MSG& Message) {
-    // The Tab key moves the focus between the controls of a form.
     if (Message.message == WM_KEYDOWN && Message.wParam == VK_TAB) {
-        for (int i = 0; i < ComponentCount(); ++i) {
-            auto* form = dynamic_cast<TForm*>(Components(i));
-            if (form == nullptr || !form->HandleAllocated()) continue;
-            if (TWinControl* control = form->FindChildControl(Message.hwnd)) {
-                control->SelectNext(GetKeyState(VK_SHIFT) >= 0);
-                return;
-            }
+        // The Tab key moves the focus between the controls of a form.
+        TForm* form = FormOf(Message.hwnd);
+        if (TWinControl* control =
+                form != nullptr ? form->FindChildControl(Message.hwnd) : nullptr) {
+            control->SelectNext(GetKeyState(VK_SHIFT) >= 0);
+            return;
+        }
+    } else if (Message.message == WM_KEYDOWN &&
+               (Message.wParam == VK_RETURN || Message.wParam == VK_ESCAPE)) {
+        // Return and Escape go to the form first, through its window, so that whatever hooks
+        // the form sees them too; a key the form used goes no further.
+        if (TForm* form = FormOf(Message.hwnd)) {
+            if (SendMessageA(form->Handle(), CM_DIALOGKEY, Message.wParam, 0) != 0) return;
         }
     }
     TranslateMessage(&Message);

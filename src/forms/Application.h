@@ -83,6 +83,7 @@ class TApplication : public TComponent {
     void WndProc(TMessage& Message);
     bool HandleMessage();  // one message; false on WM_QUIT
     void Dispatch(const MSG& Message);
+    TForm* FormOf(HWND Window) const;  // the form whose window, or a control of it, this is
     void FormCreated(TForm* Form);
 
     HWND FHandle = nullptr;

@@ -250,6 +250,9 @@ void TForm::WndProc(TMessage& Message) {
             if (!Destroyed()) Close();
             Message.Result = 0;
             return;
+        case CM_DIALOGKEY:
+            Message.Result = DialogKey(Message.WParam) ? 1 : 0;
+            return;
         case WM_DESTROY:
             // A borrowed context goes back while its window still exists.
             if (FCanvas) FCanvas->FreeHandle();

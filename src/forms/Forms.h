@@ -76,6 +76,9 @@ class TForm : public TWinControl {
 
   private:
     friend class TDesignReader;
+    // CM_DIALOGKEY: Return clicks the focused button or else the default one, Escape the
+    // cancel button; whether a button took the key.
+    bool DialogKey(WPARAM Key);
     void ScaleToScreen();
     void ApplyPosition();
     SIZE FrameSize() const;  // outer size minus client size

@@ -15,6 +15,12 @@ struct TMessage {
 
 using TWndMethod = TEvent<TMessage&>;
 
+// The class library's own messages. CM_DIALOGKEY (wParam the virtual key) goes to a form's
+// window for Return and Escape pressed anywhere in it, before the focused control sees them; a
+// non-zero result means the form used the key.
+inline constexpr UINT CM_BASE = 0xB000;
+inline constexpr UINT CM_DIALOGKEY = CM_BASE + 5;
+
 // The number of window procedures that can be in use at once.
 inline constexpr int ObjectInstanceCount = 256;
 

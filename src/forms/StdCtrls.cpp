@@ -16,15 +16,24 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
 
 const TClassInfo& TButton::ClassInfo() {
     static const TClassInfo info(TClassBuilder<TButton>("TButton", TWinControl::ClassInfo())
+                                     .Boolean("Cancel", &TButton::SetCancel)
                                      .String("Caption", &TButton::SetCaption)
+                                     .Boolean("Default", &TButton::SetDefault)
                                      .Event("OnClick", &TButton::SetOnClick));
     return info;
+}
+
+// The default button wears the thicker frame that tells it apart.
+void TButton::SetDefault(bool Value) {
+    if (Value == FDefault) return;
+    FDefault = Value;
+    if (HandleAllocated()) RecreateStyle();
 }
 
 void TButton::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.ClassName = "BUTTON";
-    Params.Style |= BS_PUSHBUTTON;
+    Params.Style |= FDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
 }
 
 void TButton::CommandNotify(WORD Code) {

@@ -6,14 +6,25 @@
 
 #include "forms/Controls.h"
 
+// A form's Default button is clicked by Return (unless another button has the focus, which
+// Return then clicks), its Cancel button by Escape, wherever the focus is in the form.
 class TButton : public TWinControl {
   public:
     explicit TButton(TComponent* AOwner);
     static const TClassInfo& ClassInfo();
 
+    bool Default() const { return FDefault; }
+    void SetDefault(bool Value);
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool Value) { FCancel = Value; }
+
   protected:
     void CreateParams(TCreateParams& Params) override;
     void CommandNotify(WORD Code) override;
+
+  private:
+    bool FDefault = false;
+    bool FCancel = false;
 };
 
 // OnClick is raised on every change of Checked, by the user or by SetChecked.

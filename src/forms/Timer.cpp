@@ -45,12 +45,18 @@ void TTimer::SetOnTimer(TNotifyEvent Value) {
     UpdateTimer();
 }
 
+// Only a running timer is killed: each call is a request to the window manager, on Wine a
+// round trip to its server, and a slide step starts and stops its timer at every watch tick.
 void TTimer::UpdateTimer() {
-    KillTimer(FWindowHandle, TimerId);
+    if (FRunning) {
+        KillTimer(FWindowHandle, TimerId);
+        FRunning = false;
+    }
     if (FInterval != 0 && FEnabled && FOnTimer.Assigned()) {
         if (SetTimer(FWindowHandle, TimerId, FInterval, nullptr) == 0) {
             throw std::runtime_error("Not enough timers available");
         }
+        FRunning = true;
     }
 }
 

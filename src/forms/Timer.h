@@ -25,6 +25,7 @@ class TTimer : public TComponent {
 
     UINT FInterval = 1000;
     bool FEnabled = true;
+    bool FRunning = false;  // a platform timer is set
     TNotifyEvent FOnTimer;
     HWND FWindowHandle = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#include <shlobj.h>
 #include <windowsx.h>
 
 #else  // the simulated desktop
@@ -257,6 +258,7 @@ typedef struct _AppBarData {
 #define WM_WINDOWPOSCHANGING 0x0046
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_CONTEXTMENU 0x007B
+#define WM_DISPLAYCHANGE 0x007E
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_NCHITTEST 0x0084
@@ -404,6 +406,7 @@ typedef struct _AppBarData {
 #define HWND_TOP ((HWND)0)
 #define HWND_BOTTOM ((HWND)1)
 #define HWND_TOPMOST ((HWND)-1)
+#define HWND_BROADCAST ((HWND)0xffff)
 #define HWND_NOTOPMOST ((HWND)-2)
 
 #define GW_HWNDNEXT 2
@@ -539,6 +542,22 @@ typedef struct _AppBarData {
 #define ABE_RIGHT 2
 #define ABE_BOTTOM 3
 
+// ---- Files and the user's folders ----
+typedef LONG HRESULT;
+#define S_OK ((HRESULT)0)
+#define MAX_PATH 260
+#define CSIDL_APPDATA 0x001A
+#define CSIDL_FLAG_CREATE 0x8000
+#define SHGFP_TYPE_CURRENT 0
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
+#define MOVEFILE_WRITE_THROUGH 0x00000008
+
+typedef struct _SECURITY_ATTRIBUTES {
+    DWORD nLength;
+    LPVOID lpSecurityDescriptor;
+    BOOL bInheritHandle;
+} SECURITY_ATTRIBUTES, *PSECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
+
 // ---- Functions ----
 // Rectangles
 BOOL WINAPI SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
@@ -587,6 +606,7 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
 BOOL WINAPI TranslateMessage(const MSG* lpMsg);
 LRESULT WINAPI DispatchMessageA(const MSG* lpMsg);
 VOID WINAPI PostQuitMessage(int nExitCode);
+UINT WINAPI RegisterWindowMessageA(LPCSTR lpString);
 
 // Timers
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
@@ -648,5 +668,11 @@ BOOL WINAPI DestroyMenu(HMENU hMenu);
 UINT_PTR WINAPI SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData);
 HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters,
                                LPCSTR lpDirectory, INT nShowCmd);
+HRESULT WINAPI SHGetFolderPathA(HWND hwnd, int csidl, HANDLE hToken, DWORD dwFlags, LPSTR pszPath);
+
+// Files
+BOOL WINAPI CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES lpSecurityAttributes);
+BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags);
+BOOL WINAPI DeleteFileA(LPCSTR lpFileName);
 
 #endif  // _WIN32

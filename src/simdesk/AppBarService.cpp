@@ -205,6 +205,22 @@ void AppBarService::windowDestroyed(HWND window) {
     }
 }
 
+void AppBarService::setScreenSize(int screenWidth, int screenHeight) {
+    const RECT roomBefore = taskbarRoom();
+    const RECT workBefore = workArea();
+    screenWidth_ = screenWidth;
+    screenHeight_ = screenHeight;
+    if (!sameRect(taskbarRoom(), roomBefore)) postToBars(ABN_POSCHANGED, 0, nullptr);
+    reportWorkArea(workBefore);
+}
+
+void AppBarService::forgetAllBars() {
+    const RECT workBefore = workArea();
+    bars_.clear();
+    for (HWND& holder : autoHide_) holder = nullptr;
+    reportWorkArea(workBefore);
+}
+
 // ---- Rooms and claims ----
 
 RECT AppBarService::workArea() const {

@@ -62,6 +62,13 @@ class AppBarService {
     // ABM_REMOVE, as the shell keeps it.
     void windowDestroyed(HWND window);
 
+    // The screen's new size: the taskbar and the rooms follow, and the bars are told when the
+    // taskbar's room changed, as with setTaskbar. The bars' claims stay until they claim anew.
+    void setScreenSize(int screenWidth, int screenHeight);
+    // A shell that starts again knows no bars: every registration and auto-hide place goes,
+    // and nobody is told (the broadcast that follows is the desktop's).
+    void forgetAllBars();
+
     RECT workArea() const;  // the screen less the taskbar and every claim
     const std::vector<Bar>& bars() const { return bars_; }
     HWND autoHideBar(UINT edge) const;  // 0 when none; an auto-hiding taskbar holds its edge

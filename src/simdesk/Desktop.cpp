@@ -41,7 +41,11 @@ WindowInfo describe(const State& state, const Window& window) {
 }  // namespace
 
 State::State(Desktop& owner, const DesktopConfig& config)
-    : desktop(owner), width(config.width), height(config.height), shell(*this, width, height) {
+    : desktop(owner),
+      width(config.width),
+      height(config.height),
+      shell(*this, width, height),
+      appData(config.appDataFolder) {
     timers.reserve(64);
     trace.reserve(256);
 }

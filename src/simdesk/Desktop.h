@@ -23,11 +23,17 @@
 //   activation when nothing beneath the window that gives it up can, as Windows' desktop
 //   does; Wine's virtual desktop has no such window and activates from the top instead, so
 //   no probe leaves the activation to it.
-// - Owned windows are not kept above their owners in z-order; nothing is ever minimized or
-//   maximized (SW_MINIMIZE, SW_MAXIMIZE fail loudly); there are no menu bars.
+// - Nothing is ever minimized or maximized (SW_MINIMIZE, SW_MAXIMIZE fail loudly); there are
+//   no menu bars.
+// - Windows restacked along with their owner or owned windows (kept above the owner, topmost
+//   gained and lost together) get no WM_WINDOWPOSCHANGING or WM_WINDOWPOSCHANGED of their own.
+//   Topmost is lost along owners and owned windows as Microsoft documents, where Wine keeps it
+//   (tests/platform/probes/exceptions.txt).
 // - The mouse over a frame or caption sends no WM_NC* messages (a press there still
 //   activates); WM_NCHITTEST and WM_SETCURSOR are not sent.
 // - Each window has its own framebuffer, so nothing is ever repainted for being uncovered.
+// - Text in "MS Sans Serif" is Wine's bitmap font of that name, measured as on Windows; every
+//   other face is drawn with DejaVu Sans, which measures otherwise.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +54,9 @@ struct DesktopConfig {
     int width = 1024;
     int height = 768;
     std::optional<Taskbar> taskbar;  // none by default
+    // The user's application data folder (CSIDL_APPDATA). Empty: a fresh folder of this
+    // desktop's own, made on first use and removed with the desktop.
+    std::string appDataFolder;
 };
 
 enum class MouseButton { left, right, middle };
@@ -158,6 +167,15 @@ class Desktop {
     // programs' windows.
     void setTaskbar(std::optional<Taskbar> taskbar);
     RECT workArea() const;
+    // A change of the screen's size, as a change of display settings makes it: the shell's
+    // rooms and the taskbar follow, the pointer is kept on the screen, and WM_DISPLAYCHANGE
+    // (32 bits per pixel, the new size) is sent to every top-level window.
+    void setScreenSize(int width, int height);
+    // The shell ends and starts again: every registration and auto-hide place is forgotten,
+    // and the registered message "TaskbarCreated" is posted to every top-level window.
+    void restartShell();
+    // What SHGetFolderPathA answers for CSIDL_APPDATA.
+    std::string appDataFolder() const;
     const AppBarService& shell() const;
     const std::vector<ShellExecution>& shellExecuted() const;  // every ShellExecuteA
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "simdesk/AppBarService.h"
+#include "simdesk/AppDataFolder.h"
 #include "simdesk/Desktop.h"
 #include "simdesk/Raster.h"
 #include "simdesk/Unimplemented.h"
@@ -173,6 +174,9 @@ struct Desktop::State final : AppBarService::Host {
     AppBarService shell;
     std::optional<Taskbar> taskbar;
     std::vector<ShellExecution> executed;
+    std::vector<std::string> registeredMessages;  // RegisterWindowMessageA, from 0xC000 on
+
+    AppDataFolder appData;
 
     // The program's own module: the names of its icon resources, a handle being 1 + index.
     std::vector<std::string> programIcons;
@@ -248,6 +252,10 @@ void postMessage(State& state, HWND window, UINT message, WPARAM wParam, LPARAM 
 // The next message by Windows' order (posted, WM_QUIT, WM_PAINT, WM_TIMER), without waiting.
 bool nextMessage(State& state, MSG& message, HWND filter, UINT first, UINT last, bool remove);
 void dispatchUntilIdle(State& state);  // stops at WM_QUIT, leaving it pending
+// HWND_BROADCAST (Broadcast.cpp): to every top-level window as they stand when it starts,
+// hidden and disabled ones too, never to a child.
+BOOL broadcastPost(State& state, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT broadcastSend(State& state, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- Timers (Timers.cpp) ----
 bool takeDueTimer(State& state, MSG& message, HWND filter, bool remove);
@@ -257,6 +265,7 @@ void killWindowTimers(State& state, HWND window);
 // ---- Painting (Painting.cpp) ----
 void invalidateClient(State& state, Window& window, bool erase);
 void invalidateTree(State& state, Window& window);
+void eraseNow(State& state, HWND window);  // WM_ERASEBKGND for what awaits it, children too
 bool takePaintMessage(State& state, MSG& message, HWND filter);
 void resizeSurface(Window& window);
 void closeWindowDcs(Window& window);

@@ -1,19 +1,24 @@
-// Text for the simulated desktop: every face is drawn with DejaVu Sans (or DejaVu Sans Bold)
-// through FreeType, sized by GDI's LOGFONT height rules and blended onto the surface with its
-// anti-aliased coverage. Faces, sizes and rendered glyphs are cached for the life of the
-// process, so drawing text never reloads a font file.
+// Text for the simulated desktop, through FreeType. "MS Sans Serif" is Wine's own bitmap font
+// of that name (sserife.fon, the 96 pixels-per-inch strikes), chosen by size as GDI chooses
+// among a bitmap font's strikes, so that text measures as on Wine and Windows; every other face
+// is drawn with DejaVu Sans (or DejaVu Sans Bold), sized by GDI's LOGFONT height rules and
+// blended onto the surface with its anti-aliased coverage. Faces, sizes and rendered glyphs are
+// cached for the life of the process, so drawing text never reloads a font file.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_WINFONTS_H
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -25,6 +30,7 @@ namespace {
 
 constexpr const char* kRegularFile = SIMDESK_FONT_DIR "/DejaVuSans.ttf";
 constexpr const char* kBoldFile = SIMDESK_FONT_DIR "/DejaVuSans-Bold.ttf";
+constexpr const char* kSansSerifFile = SIMDESK_WINE_FONT_DIR "/sserife.fon";
 
 // Text is ANSI (code page 1252): bytes 0x80 to 0x9F are its own characters, the rest are
 // Latin-1, which Unicode shares.
@@ -49,11 +55,39 @@ struct Glyph {
 
 struct SizedFont {
     FT_Face face = nullptr;
-    FT_Size size = nullptr;
+    FT_Size size = nullptr;  // none for a bitmap strike, which has its one size
+    int embolden = 0;        // pixels that GDI adds to each glyph of a bitmap font made bold
     TextMetrics metrics;
-    std::array<int, 256> advances{};  // by byte, in whole pixels as GDI lays text out
+    std::array<FT_UInt, 256> glyphIndex{};  // by byte
+    std::array<int, 256> advances{};        // by byte, in whole pixels as GDI lays text out
     std::array<Glyph, 256> glyphs;
 };
+
+bool isSansSerif(const std::string& face) {
+    static const std::string name = "ms sans serif";
+    return std::equal(face.begin(), face.end(), name.begin(), name.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+// One strike of a Windows bitmap font, with the text metrics that its header gives.
+struct Strike {
+    FT_Face face = nullptr;
+    FT_WinFNT_HeaderRec header{};
+    int height() const { return header.pixel_height; }
+    int em() const { return header.pixel_height - header.internal_leading; }
+};
+
+// GDI's choice among a bitmap font's strikes: the largest whose character height (for a
+// negative LOGFONT height) or cell height (for a positive one) does not exceed what is asked
+// for, else the smallest. `strikes` run from small to large.
+const Strike& chooseStrike(const std::vector<Strike>& strikes, int height) {
+    const Strike* chosen = &strikes.front();
+    for (const Strike& strike : strikes) {
+        if ((height < 0 ? strike.em() <= -height : strike.height() <= height)) chosen = &strike;
+    }
+    return *chosen;
+}
 
 void check(FT_Error error, const std::string& what) {
     if (error == 0) return;
@@ -91,8 +125,11 @@ class FontCache {
 
     SizedFont& sized(const FontSpec& spec) {
         const int height = spec.height != 0 ? spec.height : FontSpec{}.height;
-        auto& entry = sizes_[{spec.bold, height}];
-        if (!entry) {
+        const bool bitmap = isSansSerif(spec.face);
+        auto& entry = sizes_[{bitmap, spec.bold, height}];
+        if (!entry && bitmap) {
+            entry = makeStrikeSized(chooseStrike(strikes(), height), spec.bold);
+        } else if (!entry) {
             FT_Face face = this->face(spec.bold);
             entry = makeSized(face, emSize(face, height), height);
         }
@@ -110,15 +147,60 @@ class FontCache {
 
     FT_Face face(bool bold) {
         FT_Face& face = faces_[bold ? 1 : 0];
-        if (face == nullptr) {
-            const std::string path = bold ? kBoldFile : kRegularFile;
-            if (!std::filesystem::exists(path))
-                throw std::runtime_error("simdesk: the font file " + path +
-                                         " is missing (Debian package fonts-dejavu-core)");
-            check(FT_New_Face(library_, path.c_str(), 0, &face),
-                  "cannot load the font file " + path);
-        }
+        if (face == nullptr) face = open(bold ? kBoldFile : kRegularFile, 0, "fonts-dejavu-core");
         return face;
+    }
+
+    FT_Face open(const std::string& path, FT_Long index, const char* package) {
+        if (!std::filesystem::exists(path))
+            throw std::runtime_error("simdesk: the font file " + path +
+                                     " is missing (Debian package " + package + ")");
+        FT_Face face = nullptr;
+        check(FT_New_Face(library_, path.c_str(), index, &face),
+              "cannot load the font file " + path);
+        return face;
+    }
+
+    // A .fon file holds one face for each strike.
+    const std::vector<Strike>& strikes() {
+        if (!strikes_.empty()) return strikes_;
+        for (FT_Long index = 0;; ++index) {
+            Strike strike;
+            strike.face = open(kSansSerifFile, index, "fonts-wine");
+            faces_.push_back(strike.face);
+            check(FT_Get_WinFNT_Header(strike.face, &strike.header),
+                  "cannot read the bitmap font header of " + std::string(kSansSerifFile));
+            strikes_.push_back(strike);
+            if (index + 1 >= strike.face->num_faces) break;
+        }
+        std::sort(strikes_.begin(), strikes_.end(),
+                  [](const Strike& a, const Strike& b) { return a.height() < b.height(); });
+        return strikes_;
+    }
+
+    // A bitmap font's codes are its code page's bytes; a bold one is drawn a pixel wider, each
+    // glyph twice side by side, as GDI emboldens a font that has no bold strike.
+    static std::unique_ptr<SizedFont> makeStrikeSized(const Strike& strike, bool bold) {
+        auto font = std::make_unique<SizedFont>();
+        font->face = strike.face;
+        font->embolden = bold ? 1 : 0;
+        check(FT_Set_Charmap(strike.face, strike.face->charmaps[0]), "cannot select a charmap");
+        for (int byte = 0; byte < 256; ++byte) {
+            const auto at = static_cast<size_t>(byte);
+            font->glyphIndex[at] = FT_Get_Char_Index(strike.face, static_cast<FT_ULong>(byte));
+            check(FT_Load_Glyph(strike.face, font->glyphIndex[at], FT_LOAD_DEFAULT),
+                  "cannot load a glyph");
+            font->advances[at] =
+                static_cast<int>((strike.face->glyph->advance.x + 32) >> 6) + font->embolden;
+        }
+        const FT_WinFNT_HeaderRec& header = strike.header;
+        font->metrics.height = header.pixel_height;
+        font->metrics.ascent = header.ascent;
+        font->metrics.descent = header.pixel_height - header.ascent;
+        font->metrics.internalLeading = header.internal_leading;
+        font->metrics.averageCharWidth = header.avg_width + font->embolden;
+        font->metrics.maxCharWidth = header.max_width + font->embolden;
+        return font;
     }
 
     // A negative LOGFONT height is the character (em) height, a positive one the cell height
@@ -136,10 +218,12 @@ class FontCache {
         check(FT_Activate_Size(font->size), "cannot select a font size");
         check(FT_Set_Char_Size(face, 0, em, 72, 72), "cannot set a font size");
         for (int byte = 0; byte < 256; ++byte) {
-            check(FT_Load_Char(face, codePoint(static_cast<unsigned char>(byte)), FT_LOAD_DEFAULT),
+            const auto at = static_cast<size_t>(byte);
+            font->glyphIndex[at] =
+                FT_Get_Char_Index(face, codePoint(static_cast<unsigned char>(byte)));
+            check(FT_Load_Glyph(face, font->glyphIndex[at], FT_LOAD_DEFAULT),
                   "cannot load a glyph");
-            font->advances[static_cast<size_t>(byte)] =
-                static_cast<int>((face->glyph->advance.x + 32) >> 6);
+            font->advances[at] = static_cast<int>((face->glyph->advance.x + 32) >> 6);
         }
         font->metrics = metricsOf(face, em, height, font->advances);
         return font;
@@ -163,27 +247,40 @@ class FontCache {
     }
 
     static void render(SizedFont& font, unsigned char byte, Glyph& glyph) {
-        check(FT_Activate_Size(font.size), "cannot select a font size");
-        check(FT_Load_Char(font.face, codePoint(byte), FT_LOAD_DEFAULT | FT_LOAD_RENDER),
+        if (font.size != nullptr) check(FT_Activate_Size(font.size), "cannot select a font size");
+        check(FT_Load_Glyph(font.face, font.glyphIndex[byte], FT_LOAD_DEFAULT | FT_LOAD_RENDER),
               "cannot render a glyph");
         const FT_GlyphSlot slot = font.face->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
+        const int inked = static_cast<int>(bitmap.width);
         glyph.left = slot->bitmap_left;
         glyph.top = slot->bitmap_top;
-        glyph.width = static_cast<int>(bitmap.width);
+        glyph.width = inked + (inked > 0 ? font.embolden : 0);
         glyph.rows = static_cast<int>(bitmap.rows);
-        glyph.coverage.resize(static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.rows));
+        glyph.coverage.assign(static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.rows),
+                              0);
         for (int row = 0; row < glyph.rows; ++row) {
             const unsigned char* from = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
-            std::copy(from, from + glyph.width,
-                      glyph.coverage.begin() + static_cast<ptrdiff_t>(row) * glyph.width);
+            for (int column = 0; column < inked; ++column) {
+                const bool monoBitSet = ((from[column / 8] >> (7 - column % 8)) & 1) != 0;
+                const uint8_t coverage = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
+                                             ? (monoBitSet ? uint8_t{255} : uint8_t{0})
+                                             : from[column];
+                for (int shift = 0; shift <= font.embolden; ++shift) {
+                    uint8_t& to =
+                        glyph.coverage[static_cast<size_t>(row * glyph.width + column + shift)];
+                    to = std::max(to, coverage);
+                }
+            }
         }
         glyph.rendered = true;
     }
 
     FT_Library library_ = nullptr;
-    std::array<FT_Face, 2> faces_{};
-    std::map<std::pair<bool, int>, std::unique_ptr<SizedFont>> sizes_;  // by LOGFONT height
+    std::vector<FT_Face> faces_ = std::vector<FT_Face>(2);  // DejaVu regular and bold, then strikes
+    std::vector<Strike> strikes_;
+    // By bitmap font or not, boldness and LOGFONT height.
+    std::map<std::tuple<bool, bool, int>, std::unique_ptr<SizedFont>> sizes_;
 };
 
 Pixel blend(Pixel under, Pixel ink, unsigned coverage) {

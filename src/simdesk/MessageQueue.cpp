@@ -63,12 +63,14 @@ void State::post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 using simdesk::currentState;
 
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (hWnd == HWND_BROADCAST) return simdesk::broadcastSend(currentState(), Msg, wParam, lParam);
     return simdesk::sendMessage(currentState(), hWnd, Msg, wParam, lParam);
 }
 
 // A null window posts to the program's own queue, as a thread message.
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     simdesk::State& state = currentState();
+    if (hWnd == HWND_BROADCAST) return simdesk::broadcastPost(state, Msg, wParam, lParam);
     if (hWnd != nullptr && state.find(hWnd) == nullptr) return FALSE;
     simdesk::postMessage(state, hWnd, Msg, wParam, lParam);
     return TRUE;

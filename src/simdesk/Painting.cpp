@@ -87,6 +87,25 @@ void paintNow(State& state, HWND handle) {
 
 }  // namespace
 
+// Showing a window erases it (and its children) at once, inside the call that shows it, as on
+// Windows: the WM_PAINT that follows has nothing more to erase.
+void eraseNow(State& state, HWND handle) {
+    Window* window = state.find(handle);
+    if (window == nullptr || window->otherProgram || !visibleOnScreen(state, *window)) return;
+    if (window->updatePending && window->erasePending) {
+        const HDC dc = openOn(*window, window->updateRect);
+        const LRESULT erased =
+            sendMessage(state, handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        window = state.find(handle);
+        if (window == nullptr) return;
+        closeOn(*window, dc);
+        // A window that did not erase is asked again by BeginPaint, which then tells it so.
+        if (erased != 0) window->erasePending = false;
+    }
+    const std::vector<HWND> children = window->children;
+    for (HWND child : children) eraseNow(state, child);
+}
+
 void invalidateClient(State&, Window& window, bool erase) {
     invalidate(window, clientBounds(window), erase);
 }

@@ -76,7 +76,7 @@ void caption(Surface& screen, const RECT& bar, const std::string& text, bool act
     }
     fillRect(screen, RECT{bar.left, bar.bottom - 1, bar.right, bar.bottom}, sysPixel(COLOR_BTNFACE),
              clip);
-    const FontSpec font{-11, true, "MS Sans Serif"};
+    const FontSpec font{-11, true, "Tahoma"};
     const int textTop = bar.top + (bar.bottom - 1 - bar.top - measureFont(font).height) / 2;
     drawText(screen, POINT{bar.left + 3, textTop}, font, text,
              sysPixel(active ? kColorCaptionText : kColorInactiveCaptionText),
@@ -166,7 +166,7 @@ class Renderer {
         } else {
             raisedEdge(screen_, button, clip);
         }
-        const FontSpec font{-11, pressed, "MS Sans Serif"};
+        const FontSpec font{-11, pressed, "Tahoma"};
         const int top = button.top + (kTaskbarButtonHeight - measureFont(font).height) / 2;
         drawText(screen_, POINT{button.left + 4, top}, font, window.text, sysPixel(COLOR_BTNTEXT),
                  intersection(clip, inset(button, 2)));

@@ -48,7 +48,11 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     }
     simdesk::placeWindow(state, hWnd, HWND_TOP, 0, 0, 0, 0, flags, "ShowWindow");
     // Only ShowWindow hands the activation on: SetWindowPos's SWP_HIDEWINDOW leaves the
-    // hidden window active (as on Windows, which Wine follows).
+    // hidden window active. A hidden child hands the focus to its parent.
     if (!show && state.active == hWnd) simdesk::activateNext(state, hWnd);
+    window = state.find(hWnd);
+    if (!show && window != nullptr && window->child() &&
+        (state.focus == hWnd || simdesk::isDescendant(state, hWnd, state.focus)))
+        simdesk::setFocus(state, window->parent);
     return wasVisible ? TRUE : FALSE;
 }

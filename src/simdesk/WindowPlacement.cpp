@@ -164,6 +164,7 @@ BOOL placeWindow(State& state, HWND handle, HWND insertAfter, int x, int y, int 
     logChange(state, *window, pos, asked, applied.before, call,
               std::strcmp(call, "MoveWindow") == 0 || std::strcmp(call, "SetWindowPos") == 0);
     activateInside(state, handle, pos);
+    if ((pos.flags & SWP_SHOWWINDOW) != 0) eraseNow(state, handle);
     window = state.find(handle);
     if (window == nullptr || changesNothing(pos)) return TRUE;
     // WM_WINDOWPOSCHANGED tells where the window now stands.

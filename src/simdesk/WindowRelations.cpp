@@ -82,8 +82,8 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
         window = state.find(hWnd);
         if (window == nullptr) return FALSE;
         window->style |= WS_DISABLED;
-        if (state.focus == hWnd || simdesk::isDescendant(state, hWnd, state.focus))
-            simdesk::setFocus(state, nullptr);
+        // Only the window itself loses the focus: a child of it keeps it.
+        if (state.focus == hWnd) simdesk::setFocus(state, nullptr);
     }
     simdesk::sendMessage(state, hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;

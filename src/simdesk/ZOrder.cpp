@@ -1,6 +1,9 @@
 // Stacking: each parent's children, and the top-level windows in two bands, the topmost ones
 // above the rest. The bare desktop (the shell's window) stays beneath every other window, so
-// HWND_BOTTOM puts a window just above it.
+// HWND_BOTTOM puts a window just above it. Among top-level windows, an owned window always
+// stands above its owner, and a window owned by a topmost window is topmost too; topmost is
+// gained along owned windows and lost along owners and owned windows alike, as SetWindowPos's
+// documentation says.
 #include <algorithm>
 
 #include "simdesk/DesktopState.h"
@@ -9,11 +12,14 @@ namespace simdesk {
 
 namespace {
 
+bool isTopmost(const State& state, HWND handle) {
+    const Window* window = state.find(handle);
+    return window != nullptr && window->topmost();
+}
+
 size_t topmostCount(const State& state, const std::vector<HWND>& windows) {
-    return static_cast<size_t>(std::count_if(windows.begin(), windows.end(), [&](HWND handle) {
-        const Window* window = state.find(handle);
-        return window != nullptr && window->topmost();
-    }));
+    return static_cast<size_t>(std::count_if(
+        windows.begin(), windows.end(), [&](HWND handle) { return isTopmost(state, handle); }));
 }
 
 size_t floorOf(const State& state, const std::vector<HWND>& windows) {
@@ -21,30 +27,114 @@ size_t floorOf(const State& state, const std::vector<HWND>& windows) {
     return static_cast<size_t>(shell - windows.begin());
 }
 
-// Where a top-level window goes, `others` being the stack without it. A window named as
-// `insertAfter` keeps the moved window within its own band.
-size_t topLevelSlot(State& state, Window& window, HWND insertAfter, const std::vector<HWND>& others,
-                    size_t previous) {
+size_t indexOf(const std::vector<HWND>& windows, HWND handle) {
+    return static_cast<size_t>(std::find(windows.begin(), windows.end(), handle) - windows.begin());
+}
+
+bool ownedBy(const State& state, HWND handle, HWND owner) {
+    const Window* window = state.find(handle);
+    return window != nullptr && window->owner == owner && owner != nullptr;
+}
+
+void setTopmostAlongOwned(State& state, Window& window) {
+    window.exStyle |= WS_EX_TOPMOST;
+    for (HWND handle : std::vector<HWND>(state.zOrder)) {
+        Window* owned = state.find(handle);
+        if (owned != nullptr && owned != &window && owned->owner == window.handle &&
+            !owned->topmost())
+            setTopmostAlongOwned(state, *owned);
+    }
+}
+
+void clearTopmostAlongOwned(State& state, Window& window) {
+    window.exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
+    for (HWND handle : std::vector<HWND>(state.zOrder)) {
+        Window* owned = state.find(handle);
+        if (owned != nullptr && owned != &window && owned->owner == window.handle &&
+            owned->topmost())
+            clearTopmostAlongOwned(state, *owned);
+    }
+}
+
+// A topmost window made non-topmost takes its owners and its owned windows with it.
+void clearTopmost(State& state, Window& window) {
+    if (!window.topmost()) return;
+    clearTopmostAlongOwned(state, window);
+    for (Window* owner = state.find(window.owner); owner != nullptr && owner->topmost();
+         owner = state.find(owner->owner))
+        clearTopmostAlongOwned(state, *owner);
+}
+
+// The window's topmost state after a restack to `insertAfter`. After a window of the stack,
+// the band of that window decides, except just beneath the topmost band, where either fits.
+void updateTopmost(State& state, Window& window, HWND insertAfter,
+                   const std::vector<HWND>& others) {
+    if (insertAfter == HWND_TOPMOST) {
+        setTopmostAlongOwned(state, window);
+    } else if (insertAfter == HWND_NOTOPMOST || insertAfter == HWND_BOTTOM) {
+        clearTopmost(state, window);
+    } else if (insertAfter != HWND_TOP) {
+        const size_t after = indexOf(others, insertAfter);
+        if (after >= others.size()) return;
+        if (!isTopmost(state, insertAfter)) {
+            clearTopmost(state, window);
+        } else if (after + 1 < others.size() && isTopmost(state, others[after + 1])) {
+            setTopmostAlongOwned(state, window);
+        }
+    }
+    const Window* owner = state.find(window.owner);
+    if (owner != nullptr && owner->topmost()) setTopmostAlongOwned(state, window);
+}
+
+// Where a top-level window goes within its band, `others` being the stack without it.
+size_t topLevelSlot(const State& state, const Window& window, HWND insertAfter,
+                    const std::vector<HWND>& others, size_t previous, bool wasTopmost) {
     const size_t topmost = topmostCount(state, others);
     const size_t floor = floorOf(state, others);
     size_t slot = previous;
     if (insertAfter == HWND_TOPMOST) {
-        window.exStyle |= WS_EX_TOPMOST;
         slot = 0;
     } else if (insertAfter == HWND_NOTOPMOST) {
-        if (window.topmost()) slot = topmost;  // no effect on a window that is not topmost
-        window.exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
+        if (wasTopmost) slot = topmost;  // no effect on a window that was not topmost
     } else if (insertAfter == HWND_TOP) {
         slot = window.topmost() ? 0 : topmost;
     } else if (insertAfter == HWND_BOTTOM) {
-        window.exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
         slot = floor;
     } else {
-        const auto after = std::find(others.begin(), others.end(), insertAfter);
-        if (after != others.end()) slot = static_cast<size_t>(after - others.begin()) + 1;
-        slot = window.topmost() ? std::min(slot, topmost) : std::max(slot, topmost);
+        const size_t after = indexOf(others, insertAfter);
+        if (after < others.size()) slot = after + 1;
     }
+    slot = window.topmost() ? std::min(slot, topmost) : std::max(slot, topmost);
     return std::min(slot, floor);
+}
+
+// The topmost band first, each band in its order; the bare desktop last.
+void separateBands(State& state) {
+    std::stable_partition(state.zOrder.begin(), state.zOrder.end(),
+                          [&](HWND handle) { return isTopmost(state, handle); });
+    const auto shell = std::find(state.zOrder.begin(), state.zOrder.end(), state.shellWindow);
+    if (shell != state.zOrder.end()) std::rotate(shell, shell + 1, state.zOrder.end());
+}
+
+// Owned windows that stand beneath their owner go just above it, keeping their order. A pass
+// that lifts nothing ends it; ownership has no cycles, so each pass raises an owner chain.
+void liftOwnedWindows(State& state) {
+    for (bool lifted = true; lifted;) {
+        lifted = false;
+        for (size_t at = 0; at < state.zOrder.size() && !lifted; ++at) {
+            const HWND owner = state.zOrder[at];
+            std::vector<HWND> beneath;
+            for (size_t below = at + 1; below < state.zOrder.size(); ++below) {
+                if (ownedBy(state, state.zOrder[below], owner))
+                    beneath.push_back(state.zOrder[below]);
+            }
+            if (beneath.empty()) continue;
+            for (HWND handle : beneath) std::erase(state.zOrder, handle);
+            state.zOrder.insert(state.zOrder.begin() + static_cast<std::ptrdiff_t>(at),
+                                beneath.begin(), beneath.end());
+            lifted = true;
+        }
+    }
 }
 
 size_t childSlot(HWND insertAfter, const std::vector<HWND>& others, size_t previous) {
@@ -53,6 +143,35 @@ size_t childSlot(HWND insertAfter, const std::vector<HWND>& others, size_t previ
     if (insertAfter == HWND_BOTTOM) return others.size();
     const auto after = std::find(others.begin(), others.end(), insertAfter);
     return after != others.end() ? static_cast<size_t>(after - others.begin()) + 1 : previous;
+}
+
+bool restackChild(State& state, Window& window, HWND insertAfter) {
+    std::vector<HWND>& siblings = siblingsOf(state, window);
+    const size_t found = indexOf(siblings, window.handle);
+    const size_t previous = std::min(found, siblings.size() - (found < siblings.size() ? 1 : 0));
+    if (found < siblings.size())
+        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(found));
+    const size_t slot = childSlot(insertAfter, siblings, previous);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(slot), window.handle);
+    return slot != found;
+}
+
+bool restackTopLevel(State& state, Window& window, HWND insertAfter) {
+    std::vector<HWND>& stack = state.zOrder;
+    const size_t found = indexOf(stack, window.handle);
+    const bool wasTopmost = window.topmost();
+    if (found < stack.size()) stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(found));
+    const size_t previous = std::min(found, stack.size());
+    if (window.handle == state.shellWindow) {
+        stack.push_back(window.handle);
+        return found != stack.size() - 1;
+    }
+    updateTopmost(state, window, insertAfter, stack);
+    separateBands(state);
+    const size_t slot = topLevelSlot(state, window, insertAfter, stack, previous, wasTopmost);
+    stack.insert(stack.begin() + static_cast<std::ptrdiff_t>(slot), window.handle);
+    liftOwnedWindows(state);
+    return indexOf(stack, window.handle) != found || wasTopmost != window.topmost();
 }
 
 }  // namespace
@@ -66,25 +185,8 @@ std::vector<HWND>& siblingsOf(State& state, const Window& window) {
 }
 
 bool restack(State& state, Window& window, HWND insertAfter) {
-    std::vector<HWND>& siblings = siblingsOf(state, window);
-    const auto found = std::find(siblings.begin(), siblings.end(), window.handle);
-    const bool wasTopmost = window.topmost();
-    size_t previous = siblings.size();
-    if (found != siblings.end()) {
-        previous = static_cast<size_t>(found - siblings.begin());
-        siblings.erase(found);
-    }
-    size_t slot = 0;
-    if (window.handle == state.shellWindow) {
-        slot = siblings.size();
-    } else if (window.child()) {
-        slot = childSlot(insertAfter, siblings, std::min(previous, siblings.size()));
-    } else {
-        slot =
-            topLevelSlot(state, window, insertAfter, siblings, std::min(previous, siblings.size()));
-    }
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(slot), window.handle);
-    return slot != previous || wasTopmost != window.topmost();
+    return window.child() ? restackChild(state, window, insertAfter)
+                          : restackTopLevel(state, window, insertAfter);
 }
 
 }  // namespace simdesk

@@ -87,6 +87,7 @@ class TSlidock : public TComponent {
 
     // ---- Docking ----
     void ApplySide();
+    void DockOnEdge();  // registration, claim and places of an edge side, the watch started
     void ReleaseSide();
     void PlaceOnEdge();
     bool EdgeHasOtherAutoHideBar();
@@ -101,6 +102,12 @@ class TSlidock : public TComponent {
     void OwnerActivate(TMessage& Message);
     void AppBarCallback(TMessage& Message);
     void OwnerPosChanged();
+
+    // ---- The screen changing, the shell starting again ----
+    void OwnerDisplayChanged();
+    void ShellRestarted();
+    void RedockKeepingState();  // docks the edge side afresh, open or hidden as it stood
+    void StandOpen();           // at the open place at once, no slide
 
     // ---- Sliding ----
     void BeginOpen();
@@ -121,6 +128,7 @@ class TSlidock : public TComponent {
     TDropTarget ComputeDropTarget();
     void OwnerLButtonUp();
     void OwnerCaptureChanged(TMessage& Message);
+    void CancelDrag();  // Escape: back to the side and place of the press
 
     // ---- Fields ----
     WNDPROC FPrevWndProc = nullptr;
@@ -159,6 +167,11 @@ class TSlidock : public TComponent {
     uint8_t FCloseSpeed = 10;
     uint8_t FDelta = 2;
     bool FSlideMoved = false;
+    // Beyond the published model: the shell's broadcast when it starts again, and the form's
+    // size at a press, for a drag called off with Escape.
+    UINT FTaskbarCreatedMessage = 0;
+    int32_t FDragFormWidth = 0;
+    int32_t FDragFormHeight = 0;
     // Written while a drag showed another side; the drop applies them.
     bool FWidthWrittenInDrag = false;
     bool FHeightWrittenInDrag = false;

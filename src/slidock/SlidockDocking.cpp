@@ -25,6 +25,17 @@ void TSlidock::ApplySide() {
     }
     if (FSideApplied) return;
 
+    DockOnEdge();
+    if (FAutoHide) {
+        // The form stands at its hidden place: a freshly docked auto-hiding bar slides open.
+        SinkIfHidden();
+        BeginOpen();
+    } else {
+        Restack(FAppBarData.hWnd, HWND_TOPMOST);
+    }
+}
+
+void TSlidock::DockOnEdge() {
     FAppBarData.uEdge = FScreenSide;
     FAppBarData.uCallbackMessage = AppBarCallbackMessage;
     // The shell allows one auto-hide bar per edge; with another in place this bar docks as an
@@ -56,14 +67,6 @@ void TSlidock::ApplySide() {
     PlaceOnEdge();
     FSideApplied = true;
     FWatchTimer->SetEnabled(true);
-
-    if (FAutoHide) {
-        // The form stands at its hidden place: a freshly docked auto-hiding bar slides open.
-        SinkIfHidden();
-        BeginOpen();
-    } else {
-        Restack(FAppBarData.hWnd, HWND_TOPMOST);
-    }
 }
 
 // The form keeps its place on the desktop, but a place taken from a hidden edge bar, or a

@@ -2,7 +2,7 @@
 // where it would go (an edge's strip near that edge, a desktop-sized window elsewhere) and
 // reports each new prospective side, and the release moves the bar to the side under the
 // pointer. A drag whose release never comes, because another window took the mouse capture,
-// ends the same way at the last position tracked.
+// ends the same way at the last position tracked; Escape calls a drag off.
 #include "slidock/Slidock.h"
 
 #include <cstdlib>
@@ -42,6 +42,8 @@ void TSlidock::OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState 
     }
     FDragFormLeft = FForm->Left();
     FDragFormTop = FForm->Top();
+    FDragFormWidth = FForm->Width();
+    FDragFormHeight = FForm->Height();
     FShownSide = FScreenSide;
 }
 
@@ -122,6 +124,18 @@ void TSlidock::OwnerLButtonUp() {
     FScreenSide = side;
     ReportSide(side);
     ApplySide();
+}
+
+// The registration was never touched during the drag; the form goes back to where the press
+// found it, and the bar's own side follows the prospective ones it reported. The button may
+// still be held: its release then ends no drag.
+void TSlidock::CancelDrag() {
+    if (!FInDrag) return;
+    FInDrag = false;
+    ReportSide(FScreenSide);
+    MoveWindow(FAppBarData.hWnd, FDragFormLeft, FDragFormTop, FDragFormWidth, FDragFormHeight,
+               TRUE);
+    PaintOwner();
 }
 
 // Another window taking the capture means the release will go to it, not to the form; the

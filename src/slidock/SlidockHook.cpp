@@ -74,7 +74,17 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
             // button message returns; any other loss of the capture ends the drag here.
             OwnerCaptureChanged(Message);
             break;
+        case WM_DISPLAYCHANGE:
+            OwnerDisplayChanged();
+            break;
+        case WM_KEYDOWN:    // the form itself has the focus
+        case CM_DIALOGKEY:  // one of its controls has it
+            if (Message.WParam == VK_ESCAPE) CancelDrag();
+            break;
         default:
+            // A registered message has no fixed number.
+            if (Message.Msg == FTaskbarCreatedMessage && FTaskbarCreatedMessage != 0)
+                ShellRestarted();
             break;
     }
 }

@@ -18,6 +18,7 @@ TSlidock::TSlidock(TComponent* AOwner) : TComponent(AOwner) {
 
     // Asking for the handle makes the form's window now, while the form is still loading.
     FAppBarData.hWnd = FForm->Handle();
+    FTaskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
     FSlideTimer = std::make_unique<TTimer>(nullptr);
     FSlideTimer->SetOnTimer(TNotifyEvent(this, &TSlidock::SlideTimerTick));
     FWatchTimer = std::make_unique<TTimer>(nullptr);

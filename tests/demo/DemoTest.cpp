@@ -87,6 +87,22 @@ void DemoTest::CloseWindow(std::function<TForm*()> form) {
     Then([form] { PostMessageA(form()->Handle(), WM_CLOSE, 0, 0); });
 }
 
+void DemoTest::ShowOptions() {
+    Wait(100);
+    ClickOn([] { return Form1->Button3; });
+    Then([this] { ASSERT_TRUE(Visible(Form3)); });
+}
+
+void DemoTest::Retype(TSpinEdit* TForm3::*edit, std::string text) {
+    ClickOn([edit] { return Form3->*edit; });
+    Key(VK_END);
+    Then([this] { desktop.keyDown(VK_SHIFT); });
+    Key(VK_HOME);
+    Then([this] { desktop.keyUp(VK_SHIFT); });
+    Key(VK_DELETE);
+    if (!text.empty()) Type(std::move(text));
+}
+
 // Right-click on the bar, then click the one item of its menu, "Exit".
 void DemoTest::QueueExit() {
     exitFrom_ = steps_.size();

@@ -62,6 +62,10 @@ class DemoTest : public ::testing::Test, private simdesk::Driver {
     void Type(std::string text);
     // What the close box on a window's caption asks of it.
     void CloseWindow(std::function<TForm*()> form);
+    // The bar is open and active after the start; its "Options" button shows the window.
+    void ShowOptions();
+    // As a person replaces what an edit shows: click into it, select all, delete, type.
+    void Retype(TSpinEdit* TForm3::*edit, std::string text);
 
     // Runs the program through the queued steps and "Exit"; the test fails unless "Exit"
     // ended it and every step was played.

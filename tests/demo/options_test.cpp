@@ -16,22 +16,6 @@ const RECT HiddenRight = At(1022, 0, 50, 768);
 
 class OptionsTest : public DemoTest {
   protected:
-    // The bar is open and active after the start; its "Options" button shows the window.
-    void ShowOptions() {
-        Wait(100);
-        ClickOn([] { return Form1->Button3; });
-        Then([this] { ASSERT_TRUE(Visible(Form3)); });
-    }
-    // As a person replaces what an edit shows: click into it, select all, delete, type.
-    void Retype(TSpinEdit* TForm3::*edit, std::string text) {
-        ClickOn([edit] { return Form3->*edit; });
-        Key(VK_END);
-        Then([this] { desktop.keyDown(VK_SHIFT); });
-        Key(VK_HOME);
-        Then([this] { desktop.keyUp(VK_SHIFT); });
-        Key(VK_DELETE);
-        if (!text.empty()) Type(std::move(text));
-    }
     void Apply() {
         ClickOn([] { return Form3->Button1; });
     }

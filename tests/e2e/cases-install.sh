@@ -20,6 +20,9 @@ fresh_prefix() {
     # Wine's menu builder would copy the Start menu's shortcuts into this machine's desktop
     # menus: here they land in the case's folder.
     export XDG_DATA_HOME="$E2E_WORK/xdg" XDG_CONFIG_HOME="$E2E_WORK/xdg-config"
+    # Nothing reaches a display of the person running the suite; start_session makes the
+    # case's own screen when the program runs.
+    unset DISPLAY
     wine_env
     trap end_session EXIT
     log "making the Wine prefix $E2E_PREFIX"
@@ -96,11 +99,26 @@ case_install_and_run() {
         fail "the installed Slidock.exe is not version $SLIDOCK_VERSION"
     grep -qxF "ProductName=Slidock" <<<"$version" || fail "the installed Slidock.exe has no product name"
     # The installed program starts, docks on the right and ends through its menu.
+    local built="$SLIDOCK_EXE"
     SLIDOCK_EXE="$INSTALL_DIR/Slidock.exe"
     start_session
     expect_within 1000 "the installed bar open on the right" "${BAR_OPEN_RIGHT[@]}"
+    # A running program can be neither replaced nor removed: both refuse, exit code 2, and
+    # leave the install as it was. The uninstaller runs in place (_?=) to report its code.
+    expect_refused "$SLIDOCK_INSTALLER" /S
+    local windows_dir
+    windows_dir=$(winepath -w "$INSTALL_DIR" 2>/dev/null | tr -d '\r')
+    expect_refused "$INSTALL_DIR/Uninstall.exe" /S "_?=$windows_dir"
+    SLIDOCK_EXE="$built" expect_installed
     exit_via_menu 1000 400
     expect_program_ended
+}
+
+expect_refused() {  # program arguments...
+    log "running $* while Slidock.exe runs"
+    local status=0
+    timeout 60 wine "$@" >>"$E2E_WORK/wine.log" 2>&1 || status=$?
+    [ "$status" -eq 2 ] || fail "$1 ended with $status while Slidock.exe ran, not with 2"
 }
 
 case_reinstall_and_uninstall() {

@@ -40,9 +40,10 @@ readonly MONITOR_X=$((165 + DIALOG_FRAME)) MONITOR_Y=$((87 + DIALOG_FRAME + CAPT
 readonly OPTIONS_X=$((314 + SIZE_FRAME)) OPTIONS_Y=$((144 + SIZE_FRAME + CAPTION))
 
 # The bar's buttons on the open right bar, top to bottom, as "middle-x middle-y" lines. Their
-# left edges stand 6 pixels into the bar (the designed 8, scaled from 120 to 96 pixels per
-# inch), so the bar's column 7 runs down their frames, clear of their captions: each run of
-# non-black pixels there below the bevel is one button.
+# left edges stand 7 pixels into the bar (the designed 8, scaled by the text height of "MS Sans
+# Serif" at 96 pixels per inch, 13 against the design's 16), so the bar's column 7 runs down
+# their frames, clear of their captions: each run of non-black pixels there below the bevel is
+# one button.
 bar_buttons() {
     capture
     column 981 2 199 | awk '

@@ -27,5 +27,7 @@ case_example_toolbar() {
         [ "$(now_ms)" -lt "$deadline" ] || fail "Toolbar.exe still runs 10 s after \"Quit\""
         sleep 0.1
     done
-    expect_within 2000 "no bar left on the top edge" 512,20=desktop
+    # The virtual desktop may close with its last program, so the screen may show either it or
+    # the bare X screen: only the bar's colour must be gone.
+    expect_within 2000 "no bar left on the top edge" 2,2!navy 512,20!navy 1021,39!navy
 }

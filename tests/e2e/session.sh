@@ -93,10 +93,22 @@ launch_program() {
         "$(basename "$SLIDOCK_EXE")") >>"$E2E_WORK/wine.log" 2>&1 &
 }
 
+# The program's settings folder in the prefix (%APPDATA%\Slidock), for each user it has.
+settings_folders() {
+    local folder
+    for folder in "$E2E_PREFIX"/drive_c/users/*/AppData/Roaming/Slidock; do
+        [ -d "$folder" ] && echo "$folder"
+    done
+    return 0
+}
+
 # Starts the program on a fresh screen and waits until the bar has slid open on the right.
+# The cases share the prefix: the settings an earlier case's bar left behind go first.
 start_session() {
     [ -f "$SLIDOCK_EXE" ] ||
         fail "no $SLIDOCK_EXE: build it with 'cmake --preset mingw-i686 && cmake --build --preset mingw-i686'"
+    local folder
+    for folder in $(settings_folders); do rm -rf "$folder"; done
     wine_env
     start_display
     trap end_session EXIT

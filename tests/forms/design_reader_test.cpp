@@ -323,10 +323,12 @@ TEST_F(DesignReaderTest, ADesignThatIsNotScaledKeepsItsPlacesAndFont) {
 }
 
 // A form that scales itself once loaded can fail there too (a font the renderer cannot make at
-// the scaled height): that is an error of the design, with its name and the form's line.
+// the scaled height): that is an error of the design, with its name and the form's line. (A
+// bitmap font such as "MS Sans Serif" has a strike for every height; a scaled face has not.)
 TEST_F(DesignReaderTest, AnErrorWhileTheFormScalesItselfIsADesignError) {
     std::string design = kScaledDesign;
     design.replace(design.find("Font.Height = -13"), 17, "Font.Height = -2000000000");
+    design.replace(design.find("'MS Sans Serif'"), 15, "'Tahoma'");
     RegisterDesign("Probe.dfm", design);
     try {
         application.CreateForm(probe);

@@ -102,6 +102,11 @@ const void* const kBoundaryFunctions[] = {
     SIGNATURE(BOOL, DestroyMenu, (HMENU)),
     SIGNATURE(UINT_PTR, SHAppBarMessage, (DWORD, PAPPBARDATA)),
     SIGNATURE(HINSTANCE, ShellExecuteA, (HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT)),
+    SIGNATURE(UINT, RegisterWindowMessageA, (LPCSTR)),
+    SIGNATURE(HRESULT, SHGetFolderPathA, (HWND, int, HANDLE, DWORD, LPSTR)),
+    SIGNATURE(BOOL, CreateDirectoryA, (LPCSTR, LPSECURITY_ATTRIBUTES)),
+    SIGNATURE(BOOL, MoveFileExA, (LPCSTR, LPCSTR, DWORD)),
+    SIGNATURE(BOOL, DeleteFileA, (LPCSTR)),
 };
 
 #undef SIGNATURE
@@ -112,6 +117,8 @@ static_assert(sizeof(RECT) == 16 && sizeof(POINT) == 8, "RECT and POINT hold 32-
 static_assert(ABM_WINDOWPOSCHANGED == 9 && ABN_FULLSCREENAPP == 2 && ABS_ALWAYSONTOP == 2);
 static_assert(WM_USER + 10 == 1034 && WM_WINDOWPOSCHANGED == 0x47 && WM_SHOWWINDOW == 0x18);
 static_assert((SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE) == 19);
+static_assert(WM_DISPLAYCHANGE == 0x7E && CSIDL_APPDATA == 0x1A && MAX_PATH == 260);
+static_assert(MOVEFILE_REPLACE_EXISTING == 1 && MOVEFILE_WRITE_THROUGH == 8);
 
 }  // namespace
 

@@ -73,7 +73,8 @@ TEST_F(PaintingTest, BeginPaintReportsTheUpdateAndWhetherItWasErased) {
     ASSERT_EQ(paints.size(), 2u);
     EXPECT_EQ(paints[1].rcPaint, part);
     EXPECT_FALSE(paints[1].fErase);
-    EXPECT_EQ(recorder.only({WM_ERASEBKGND}).size(), 1u);
+    // Once when the window was shown, once more by BeginPaint as it had not erased.
+    EXPECT_EQ(recorder.only({WM_ERASEBKGND}).size(), 2u);
     EXPECT_EQ(desktop.textsDrawn(window), std::vector<std::string>{"hello"});
 }
 

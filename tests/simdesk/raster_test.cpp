@@ -236,11 +236,12 @@ TEST(MeasureTextTest, GrowsWithTheTextAndIsProportional) {
 constexpr Pixel kWhite = 0xFFFFFF;
 
 TEST(DrawTextTest, InkLiesInTheMeasuredBoxBlendedTowardsTheTextColour) {
+    const simdesk::FontSpec scaled{-13, false, "Tahoma"};  // drawn anti-aliased
     Surface surface;
     surface.resize(120, 40, kWhite);
     const POINT origin{7, 5};
-    const SIZE size = simdesk::measureText(kFormFont, "Options");
-    simdesk::drawText(surface, origin, kFormFont, "Options", 0xFF0000, kEverywhere);
+    const SIZE size = simdesk::measureText(scaled, "Options");
+    simdesk::drawText(surface, origin, scaled, "Options", 0xFF0000, kEverywhere);
 
     const auto ink = inkBounds(surface, kWhite);
     ASSERT_TRUE(ink.has_value());
@@ -258,6 +259,28 @@ TEST(DrawTextTest, InkLiesInTheMeasuredBoxBlendedTowardsTheTextColour) {
         if (pixel != kWhite && pixel != 0xFF0000) ++partial;
     }
     EXPECT_GT(partial, 0);
+}
+
+// "MS Sans Serif" is a bitmap font: its ink is solid, and made bold each glyph is drawn twice,
+// a pixel apart, as GDI emboldens a font without a bold strike.
+TEST(DrawTextTest, BitmapFontInkIsSolidAndBoldWidensEachGlyphByAPixel) {
+    const simdesk::FontSpec bold{-13, true, "MS Sans Serif"};
+    Surface plain;
+    plain.resize(40, 30, kWhite);
+    Surface wide = plain;
+    simdesk::drawText(plain, POINT{5, 5}, kFormFont, "H", 0x000000, kEverywhere);
+    simdesk::drawText(wide, POINT{5, 5}, bold, "H", 0x000000, kEverywhere);
+    int inked = 0;
+    for (int y = 0; y < plain.height; ++y) {
+        for (int x = 0; x < plain.width; ++x) {
+            ASSERT_TRUE(plain.at(x, y) == kWhite || plain.at(x, y) == 0) << x << ", " << y;
+            const bool expected = plain.at(x, y) == 0 || (x > 0 && plain.at(x - 1, y) == 0);
+            ASSERT_EQ(wide.at(x, y) == 0, expected) << x << ", " << y;
+            inked += plain.at(x, y) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 10);
+    EXPECT_EQ(simdesk::measureText(bold, "H").cx, simdesk::measureText(kFormFont, "H").cx + 1);
 }
 
 TEST(DrawTextTest, ClippedTextIsTheUnclippedTextCut) {

@@ -12,6 +12,27 @@ std::string ShellCallName(DWORD message, LPARAM lParam) {
     return name;
 }
 
+RigOptions OnSide(TScreenSide side, bool autoHide) {
+    RigOptions options;
+    options.setup = [side, autoHide](TSlidock& bar) {
+        bar.SetScreenSide(side);
+        bar.SetAutoHide(autoHide);
+    };
+    return options;
+}
+
+RigOptions DraggedBar(TScreenSide side) {
+    RigOptions options;
+    options.desktop.taskbar = simdesk::Taskbar{ABE_BOTTOM, 30, false, true, nullptr};
+    options.setup = [side](TSlidock& bar) {
+        bar.SetScreenSide(side);
+        bar.SetAutoHide(false);
+        bar.SetWidthOnDesktop(80);
+        bar.SetHeightOnDesktop(160);
+    };
+    return options;
+}
+
 BarRig::BarRig(RigOptions options) : desktop(options.desktop) {
     form = std::make_unique<TForm>(nullptr);
     form->SetBorderStyle(bsNone);

@@ -70,6 +70,13 @@ struct RigOptions {
     bool listen = true;                     // bind the recorder to the events
 };
 
+// A bar on `side`, auto-hiding or not, on the default 1024 by 768 screen.
+RigOptions OnSide(TScreenSide side, bool autoHide = true);
+// A 1024 by 768 screen with a 30-pixel taskbar at the bottom, so the shell answers every query
+// with the free area (0, 0, 1024, 738); the bar always open on `side`, 50 thick, 80 by 160 on
+// the desktop.
+RigOptions DraggedBar(TScreenSide side = ssRight);
+
 // A desktop (made first, gone last), a borderless form owned by nothing, and its TSlidock.
 class BarRig {
   public:

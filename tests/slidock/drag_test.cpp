@@ -12,27 +12,13 @@
 #include "forms/StdCtrls.h"
 
 using slidocktest::BarRig;
+using slidocktest::DraggedBar;
 using slidocktest::RigOptions;
 
 namespace {
 
 using Calls = std::vector<std::string>;
 using simdesk::MouseButton;
-
-// A 1024 by 768 screen with a 30-pixel taskbar at the bottom, so the shell answers every query
-// with the free area (0, 0, 1024, 738); the bar always open on the right, 50 thick, 80 by 160
-// on the desktop.
-RigOptions DraggedBar(TScreenSide side = ssRight) {
-    RigOptions options;
-    options.desktop.taskbar = simdesk::Taskbar{ABE_BOTTOM, 30, false, true, nullptr};
-    options.setup = [side](TSlidock& bar) {
-        bar.SetScreenSide(side);
-        bar.SetAutoHide(false);
-        bar.SetWidthOnDesktop(80);
-        bar.SetHeightOnDesktop(160);
-    };
-    return options;
-}
 
 void PressAt(BarRig& rig, int x, int y) {
     rig.desktop.movePointer(x, y);

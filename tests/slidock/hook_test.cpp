@@ -10,6 +10,7 @@
 #include "SlidockRig.h"
 
 using slidocktest::BarRig;
+using slidocktest::OnSide;
 using slidocktest::RigOptions;
 
 namespace {
@@ -43,15 +44,6 @@ struct FormProcedure : TObject {
         if (answer != answers.end()) message.Result = answer->second;
     }
 };
-
-RigOptions OnSide(TScreenSide side, bool autoHide = true) {
-    RigOptions options;
-    options.setup = [side, autoHide](TSlidock& bar) {
-        bar.SetScreenSide(side);
-        bar.SetAutoHide(autoHide);
-    };
-    return options;
-}
 
 // Shown, then left alone until it has retreated to its strip.
 void HideBar(BarRig& rig) {

@@ -11,6 +11,7 @@
 #include "forms/Registry.h"
 
 using slidocktest::BarRig;
+using slidocktest::OnSide;
 using slidocktest::RigOptions;
 
 namespace {
@@ -22,15 +23,6 @@ const std::vector<std::string> kReleaseAutoHide = {"ABM_SETAUTOHIDEBAR 0", "ABM_
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-RigOptions OnSide(TScreenSide side, bool autoHide = true) {
-    RigOptions options;
-    options.setup = [side, autoHide](TSlidock& bar) {
-        bar.SetScreenSide(side);
-        bar.SetAutoHide(autoHide);
-    };
-    return options;
 }
 
 }  // namespace

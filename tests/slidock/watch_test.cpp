@@ -8,20 +8,8 @@
 #include "SlidockRig.h"
 
 using slidocktest::BarRig;
+using slidocktest::OnSide;
 using slidocktest::RigOptions;
-
-namespace {
-
-RigOptions OnSide(TScreenSide side, bool autoHide = true) {
-    RigOptions options;
-    options.setup = [=](TSlidock& bar) {
-        bar.SetScreenSide(side);
-        bar.SetAutoHide(autoHide);
-    };
-    return options;
-}
-
-}  // namespace
 
 namespace {
 

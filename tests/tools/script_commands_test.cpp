@@ -44,8 +44,8 @@ Captured play(const std::string& name, const std::string& script) {
 
 TEST(ScriptCommands, WaitUntilATextShowsLetsTheVirtualClockRun) {
     const Captured run = play("wait.script",
-                              "click \"Monitor\"\nwait until window \"Monitor\"\nmove 500 600\n"
-                              "wait until \"Close\"\ndump\n");
+                              "wait 100\nclick \"Monitor\"\nwait until window \"Monitor\"\n"
+                              "move 500 600\nwait until \"Close\"\ndump\n");
     ASSERT_EQ(run.code, 0) << run.err;
     // The bar hid once the pointer had left it with the Monitor window active; the wait
     // lasted until the Monitor window's state label said so.
@@ -59,7 +59,8 @@ TEST(ScriptCommands, WaitUntilATextShowsLetsTheVirtualClockRun) {
 
 TEST(ScriptCommands, ClickByTextAndDumpTheControls) {
     const Captured run = play("controls.script",
-                              "click \"Options\" in \"Bar\"\nwait until window \"Options\"\n"
+                              "wait 100\nclick \"Options\" in \"Bar\"\n"
+                              "wait until window \"Options\"\n"
                               "click \"AutoHide\" in \"Options\"\ndump\n");
     ASSERT_EQ(run.code, 0) << run.err;
     const auto dump = firstDump(run.out);
@@ -68,7 +69,7 @@ TEST(ScriptCommands, ClickByTextAndDumpTheControls) {
              "    BUTTON \"Moveable\" (598, 438, 695, 455) checked",
              "    BUTTON \"Apply\" (518, 382, 593, 407)",
              "    EDIT \"14\" (630, 262, 751, 288)",
-             "    BUTTON \"Monitor\" (980, 6, 1019, 23)",
+             "    BUTTON \"Monitor\" (981, 7, 1027, 27)",
          })
         EXPECT_TRUE(holds(dump, control)) << control << " is not in\n" << run.out;
 }
@@ -94,26 +95,26 @@ TEST_P(UnplayableCommands, EndTheRunNamingTheLineAndWhatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Script, UnplayableCommands,
-    testing::Values(
-        Unplayable{"no_such_control", "wait 100\nclick \"Quit\"\n",
-                   "2: no visible control shows \"Quit\""},
-        Unplayable{"window_not_shown", "click \"Apply\" in \"Options\"\n",
-                   "1: no visible window \"Options\""},
-        Unplayable{
-            "not_in_that_window",
-            "click \"Monitor\"\nwait until window \"Monitor\"\nclick \"Buy\" in \"Monitor\"\n",
-            "3: no visible control shows \"Buy\" in \"Monitor\""},
-        Unplayable{
-            "several_controls",
-            "click \"Options\"\nwait until window \"Options\"\nclick \"50\" in \"Options\"\n",
-            "3: 2 visible controls show \"50\" in \"Options\""},
-        Unplayable{"control_off_the_screen",
-                   "click \"Monitor\"\nmove 500 600\nwait until \"Close\"\nclick \"Buy\"\n",
-                   "4: the middle of the control \"Buy\" (1039, 58) is off the screen"},
-        Unplayable{"text_never_shown", "wait until \"Sold\" 200\n",
-                   "1: \"Sold\" did not show within 200 ms"},
-        Unplayable{"window_never_shown", "wait 50\nwait until window \"Monitor\" 0\n",
-                   "2: no window \"Monitor\" showed within 0 ms"}),
+    testing::Values(Unplayable{"no_such_control", "wait 100\nclick \"Quit\"\n",
+                               "2: no visible control shows \"Quit\""},
+                    Unplayable{"window_not_shown", "click \"Apply\" in \"Options\"\n",
+                               "1: no visible window \"Options\""},
+                    Unplayable{"not_in_that_window",
+                               "wait 100\nclick \"Monitor\"\nwait until window \"Monitor\"\n"
+                               "click \"Buy\" in \"Monitor\"\n",
+                               "4: no visible control shows \"Buy\" in \"Monitor\""},
+                    Unplayable{"several_controls",
+                               "wait 100\nclick \"Options\"\nwait until window \"Options\"\n"
+                               "click \"50\" in \"Options\"\n",
+                               "4: 2 visible controls show \"50\" in \"Options\""},
+                    Unplayable{"control_off_the_screen",
+                               "wait 100\nclick \"Monitor\"\nmove 500 600\nwait until \"Close\"\n"
+                               "click \"Buy\"\n",
+                               "5: the middle of the control \"Buy\" (1042, 69) is off the screen"},
+                    Unplayable{"text_never_shown", "wait until \"Sold\" 200\n",
+                               "1: \"Sold\" did not show within 200 ms"},
+                    Unplayable{"window_never_shown", "wait 50\nwait until window \"Monitor\" 0\n",
+                               "2: no window \"Monitor\" showed within 0 ms"}),
     [](const testing::TestParamInfo<Unplayable>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 // chooses it (the right button too with TPM_RIGHTBUTTON); a press outside, or losing the
 // capture, closes the menu. The keyboard does not reach it (it has no focus).
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "simdesk/controls/ControlClasses.h"
@@ -45,8 +46,18 @@ struct MenuLayout {
     SIZE size{};              // the window's size
 };
 
+// The system's menu font, Tahoma at 8 points as on Windows 2000 and Wine; made once, as the
+// system keeps it.
 HFONT menuFont() {
-    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    static const HFONT font = [] {
+        LOGFONTA description{};
+        description.lfHeight = -11;
+        description.lfWeight = FW_NORMAL;
+        description.lfCharSet = DEFAULT_CHARSET;
+        std::strcpy(description.lfFaceName, "Tahoma");
+        return CreateFontIndirectA(&description);
+    }();
+    return font;
 }
 
 const std::vector<MenuItem>& itemsOf(HWND window) {

@@ -20,6 +20,8 @@ std::map<HWND, std::string> names;
 const char* naming = nullptr;
 std::map<std::pair<std::string, UINT>, LRESULT> answers;
 bool quiet = false;
+// Each watched message's name, and whether its parameters are shown.
+std::map<UINT, std::pair<std::string, bool>> watched;
 
 constexpr const char* windowClass = "ProbeWindow";
 
@@ -164,6 +166,10 @@ void setQuiet(bool beQuiet) {
     quiet = beQuiet;
 }
 
+void watch(UINT message, const char* messageName, bool withParameters) {
+    watched[message] = {messageName, withParameters};
+}
+
 void pump() {
     MSG message{};
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -242,8 +248,14 @@ std::string describe(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case appBarCallback:
             return who + " " + appBarNotice(wParam) + printf(" %ld", static_cast<long>(lParam));
         default:
-            return {};
+            break;
     }
+    const auto found = watched.find(message);
+    if (found == watched.end()) return {};
+    const auto& [watchedName, withParameters] = found->second;
+    if (!withParameters) return who + " " + watchedName;
+    return who + " " + watchedName +
+           printf(" %lu %ld", static_cast<unsigned long>(wParam), static_cast<long>(lParam));
 }
 
 }  // namespace probe

@@ -37,6 +37,11 @@ void name(HWND window, const char* name);
 HWND makeWindow(const char* name, DWORD exStyle, DWORD style, int x, int y, int width, int height,
                 HWND owner = nullptr);
 
+// Adds a message to those the log shows, under `name`, with its wParam and lParam unless
+// they are handles: for messages that only some probes watch (painting, a probe's own WM_APP
+// messages).
+void watch(UINT message, const char* name, bool withParameters = true);
+
 // Makes the named window answer `message` with `result` instead of DefWindowProcA's answer.
 void answer(const char* name, UINT message, LRESULT result);
 

@@ -1,0 +1,165 @@
+// The program remembers the bar: what the settings file holds is in place before the bar is
+// first shown, and shown in the Options window; changes are written as they happen and at the
+// end; a file that cannot be read starts the program as designed and is made whole again.
+#include "DemoTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "SettingsPrinting.h"
+#include "demo/BarSettings.h"
+
+namespace demotest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public DemoTest {
+  protected:
+    fs::path File() const { return fs::path(desktop.appDataFolder()) / "Slidock" / "Slidock.ini"; }
+    void Put(const std::string& text) const {
+        fs::create_directories(File().parent_path());
+        std::ofstream(File(), std::ios::binary) << text;
+    }
+    std::string Contents() const {
+        std::ifstream in(File(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    TBarSettings Saved() const { return ParseBarSettings(Contents()); }
+    // The bar's stored design, on `side`.
+    static TBarSettings Designed(TScreenSide side) {
+        TBarSettings s;
+        s.AutoHide = true, s.CloseSpeed = 10, s.Delta = 2, s.Height = 50;
+        s.HeightOnDesktop = 160, s.Moveable = true, s.OpenSpeed = 14;
+        s.ScreenSide = side, s.Width = 50, s.WidthOnDesktop = 80;
+        return s;
+    }
+    // The edge of every query for room on an edge since the log was last cleared.
+    std::vector<UINT> EdgesAskedFor() const {
+        std::vector<UINT> edges;
+        for (const simdesk::TraceEntry& entry : desktop.trace()) {
+            if (entry.kind == simdesk::TraceEntry::Kind::shellCall &&
+                entry.shell.message == ABM_QUERYPOS)
+                edges.push_back(entry.shell.before.uEdge);
+        }
+        return edges;
+    }
+};
+
+TEST_F(SettingsTest, TheSideADragLeftIsWrittenAtOnceAndTheNextStartDocksThere) {
+    Wait(100);
+    Then([this] { EXPECT_FALSE(fs::exists(File())); });
+    Drag({1010, 700}, {500, 10});
+    Then([this] {
+        ASSERT_EQ(Form1->Slidock1->ScreenSide(), ssTop);
+        EXPECT_EQ(Saved().ScreenSide, std::optional<TScreenSide>(ssTop));
+    });
+    RunProgram();
+    EXPECT_EQ(Saved(), Designed(ssTop));
+
+    desktop.clearTrace();
+    Wait(100);
+    Then([this] {
+        EXPECT_EQ(BarRect(), At(0, 0, 1024, 50));
+        EXPECT_EQ(EdgesAskedFor(), std::vector<UINT>(EdgesAskedFor().size(), ABE_TOP));
+        EXPECT_FALSE(EdgesAskedFor().empty());
+        EXPECT_EQ(Form2->Label2->Caption(), "Top");
+    });
+    RunProgram();
+}
+
+TEST_F(SettingsTest, RestoredValuesAreInPlaceBeforeTheShowAndInTheOptionsWindow) {
+    Put("[Bar]\r\nScreenSide=Bottom\r\nAutoHide=0\r\nMoveable=0\r\nDelta=4\r\nWidth=80\r\n"
+        "Height=60\r\nWidthOnDesktop=120\r\nHeightOnDesktop=200\r\nOpenSpeed=30\r\n"
+        "CloseSpeed=20\r\n");
+    Wait(100);
+    Then([this] {
+        const TSlidock& bar = *Form1->Slidock1;
+        EXPECT_FALSE(bar.AutoHide());
+        EXPECT_FALSE(bar.Moveable());
+        EXPECT_EQ(bar.Delta(), 4);
+        EXPECT_EQ(bar.WidthOnDesktop(), 120);
+        EXPECT_EQ(bar.OpenSpeed(), 30);
+        EXPECT_EQ(bar.CloseSpeed(), 20);
+        EXPECT_EQ(BarRect(), At(0, 708, 1024, 60));
+        EXPECT_EQ(EdgesAskedFor(), std::vector<UINT>(EdgesAskedFor().size(), ABE_BOTTOM));
+        EXPECT_EQ(Buttons(), (ButtonPlaces{{4, 16}, {84, 16}, {164, 16}}));
+        EXPECT_EQ(Form2->Label2->Caption(), "Buttom");
+    });
+    ClickOn([] { return Form1->Button3; });
+    Then([] {
+        EXPECT_EQ(Form3->SpinEdit3->Value(), 4);
+        EXPECT_EQ(Form3->SpinEdit4->Value(), 60);
+        EXPECT_EQ(Form3->SpinEdit5->Value(), 80);
+        EXPECT_EQ(Form3->SpinEdit6->Value(), 200);
+        EXPECT_EQ(Form3->SpinEdit7->Value(), 120);
+        EXPECT_EQ(Form3->SpinEdit1->Value(), 30);
+        EXPECT_EQ(Form3->SpinEdit2->Value(), 20);
+        EXPECT_FALSE(Form3->CheckBox1->Checked());
+        EXPECT_FALSE(Form3->CheckBox2->Checked());
+    });
+    // A change in the Options window is written at once.
+    ClickOn([] { return Form3->CheckBox2; });
+    Then([this] { EXPECT_EQ(Saved().Moveable, std::optional<bool>(true)); });
+    RunProgram();
+}
+
+// An auto-hiding taskbar holds the right edge, so the bar gives up hiding by itself: what is
+// remembered is the user's choice, which the "AutoHide" box still shows.
+TEST_F(SettingsTest, AutoHideGivenUpByTheBarIsRememberedAsTheUserChoseIt) {
+    desktop.setTaskbar(simdesk::Taskbar{ABE_RIGHT, 30, true});
+    Wait(100);
+    Then([] { ASSERT_FALSE(Form1->Slidock1->AutoHide()); });
+    RunProgram();
+    EXPECT_EQ(Saved().AutoHide, std::optional<bool>(true));
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string text;  // empty: a folder stands where the file should be
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsBadFile : public SettingsTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+// Whatever the file holds, the program starts as designed: the bar on the right, open, and
+// the Options window on its designed values; at the end the file holds the bar's values.
+TEST_P(SettingsBadFile, StartsAsDesignedAndLeavesAWholeFile) {
+    const BadFileCase& c = GetParam();
+    if (c.text.empty()) {
+        fs::create_directories(File());
+    } else {
+        Put(c.text);
+    }
+    Wait(100);
+    Then([this] {
+        EXPECT_EQ(BarRect(), At(974, 0, 50, 768));
+        EXPECT_EQ(Form1->Slidock1->Width(), 50);
+        EXPECT_EQ(Form3->SpinEdit5->Value(), 50);
+        EXPECT_TRUE(Form1->Slidock1->AutoHide());
+        EXPECT_EQ(Form2->Label2->Caption(), "Right");
+    });
+    RunProgram();
+    if (c.text.empty()) {
+        EXPECT_TRUE(fs::is_directory(File()));
+    } else {
+        EXPECT_EQ(Contents(), FormatBarSettings(Designed(ssRight)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsBadFile,
+    ::testing::Values(BadFileCase{"unreadable_a_folder", ""}, BadFileCase{"empty_line", "\r\n"},
+                      BadFileCase{"cut_short", "[Bar]\r\nScreenSide=Le"},
+                      BadFileCase{"out_of_range", "[Bar]\r\nWidth=4000\r\nAutoHide=7\r\n"},
+                      BadFileCase{"binary", std::string("\x7F"
+                                                        "ELF\0\0\x01\xFF[Bar]\n=",
+                                                        14)}),
+    [](const ::testing::TestParamInfo<BadFileCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace demotest
