@@ -34,7 +34,8 @@ const CallForm kCallForms[] = {
     {"Wait", "i"},         {"Key", "ii"},        {"Type", "t"},           {"Settle", ""},
     {"Taskbar", "iibb"},   {"NoTaskbar", ""},    {"AddToolbar", "ibi"},   {"RemoveToolbar", "i"},
     {"OpenWindow", "iii"}, {"CloseWindow", "i"}, {"ActivateWindow", "i"}, {"CloseMonitor", ""},
-    {"CloseOptions", ""},  {"CloseBar", ""},     {"DestroyBar", ""},      {"Write", "pi"},
+    {"CloseOptions", ""},  {"CloseBar", ""},     {"DestroyBar", ""},      {"ScreenSize", "ii"},
+    {"RestartShell", ""},  {"Write", "pi"},
 };
 static_assert(std::size(kCallForms) == static_cast<size_t>(Verb::write) + 1);
 
@@ -119,6 +120,12 @@ Action CloseBar() {
 }
 Action DestroyBar() {
     return Make(Verb::destroyBar);
+}
+Action ScreenSize(int width, int height) {
+    return Make(Verb::screenSize, width, height);
+}
+Action RestartShell() {
+    return Make(Verb::restartShell);
 }
 Action Write(Prop property, int value) {
     return Make(Verb::write, static_cast<int>(property), value);

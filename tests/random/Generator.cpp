@@ -121,7 +121,14 @@ Actions Generator::Keys(const Scene& s) {
 }
 
 Actions Generator::WorldChange(const Scene& s) {
-    switch (Below(9)) {
+    static const POINT screens[] = {{1024, 768}, {800, 600}, {1280, 1024}, {640, 480}};
+    switch (Below(11)) {
+        case 9: {
+            const POINT size = Pick(screens);
+            return {ScreenSize(size.x, size.y)};
+        }
+        case 10:
+            return {RestartShell()};
         case 0:
             return {Taskbar(Below(4), Pick({20, 30, 40, 60}), Chance(30), !Chance(20))};
         case 1:
