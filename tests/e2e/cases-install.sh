@@ -112,6 +112,8 @@ case_install_and_run() {
     SLIDOCK_EXE="$built" expect_installed
     exit_via_menu 1000 400
     expect_program_ended
+    # The program keeps its settings where the uninstaller looks for them.
+    [ -f "$SETTINGS" ] || fail "the program left no settings at $SETTINGS"
 }
 
 expect_refused() {  # program arguments...
@@ -131,6 +133,7 @@ case_reinstall_and_uninstall() {
     run_silently "$SLIDOCK_INSTALLER" /S "/D=$chosen"
     mkdir -p "$(dirname "$SETTINGS")"
     printf '[Bar]\r\nScreenSide=1\r\n' >"$SETTINGS"
+    printf '[Bar]\r\n' >"$SETTINGS.new"  # as a write cut short leaves it
     run_silently "$SLIDOCK_INSTALLER" /S
     expect_installed
     [ ! -e "$default_dir" ] || fail "the second install went to $default_dir, not over the first"
