@@ -29,6 +29,8 @@ fresh_prefix() {
     timeout 180 wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 ||
         fail "wineboot failed (see $E2E_WORK/wineboot.log)"
     timeout 60 wineserver -w
+    # Wine's own fonts, as the run's shared prefix has them.
+    "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-fonts" "$E2E_PREFIX" || fail "Wine's fonts could not be installed"
     INSTALL_DIR="$(unix_folder LOCALAPPDATA)/Programs/Slidock"
     SHORTCUT="$(unix_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Slidock.lnk"
     SETTINGS="$(unix_folder APPDATA)/Slidock/Slidock.ini"
