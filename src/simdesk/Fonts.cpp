@@ -262,8 +262,9 @@ class FontCache {
         for (int row = 0; row < glyph.rows; ++row) {
             const unsigned char* from = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
             for (int column = 0; column < inked; ++column) {
+                const bool monoBitSet = ((from[column / 8] >> (7 - column % 8)) & 1) != 0;
                 const uint8_t coverage = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
-                                             ? ((from[column / 8] >> (7 - column % 8)) & 1) * 255
+                                             ? (monoBitSet ? uint8_t{255} : uint8_t{0})
                                              : from[column];
                 for (int shift = 0; shift <= font.embolden; ++shift) {
                     uint8_t& to =
