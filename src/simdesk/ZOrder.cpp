@@ -36,9 +36,10 @@ bool ownedBy(const State& state, HWND handle, HWND owner) {
     return window != nullptr && window->owner == owner && owner != nullptr;
 }
 
+// These only change styles, so they walk the stack itself: restacking allocates nothing.
 void setTopmostAlongOwned(State& state, Window& window) {
     window.exStyle |= WS_EX_TOPMOST;
-    for (HWND handle : std::vector<HWND>(state.zOrder)) {
+    for (HWND handle : state.zOrder) {
         Window* owned = state.find(handle);
         if (owned != nullptr && owned != &window && owned->owner == window.handle &&
             !owned->topmost())
@@ -48,7 +49,7 @@ void setTopmostAlongOwned(State& state, Window& window) {
 
 void clearTopmostAlongOwned(State& state, Window& window) {
     window.exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
-    for (HWND handle : std::vector<HWND>(state.zOrder)) {
+    for (HWND handle : state.zOrder) {
         Window* owned = state.find(handle);
         if (owned != nullptr && owned != &window && owned->owner == window.handle &&
             owned->topmost())
@@ -108,32 +109,45 @@ size_t topLevelSlot(const State& state, const Window& window, HWND insertAfter,
     return std::min(slot, floor);
 }
 
-// The topmost band first, each band in its order; the bare desktop last.
-void separateBands(State& state) {
-    std::stable_partition(state.zOrder.begin(), state.zOrder.end(),
-                          [&](HWND handle) { return isTopmost(state, handle); });
-    const auto shell = std::find(state.zOrder.begin(), state.zOrder.end(), state.shellWindow);
-    if (shell != state.zOrder.end()) std::rotate(shell, shell + 1, state.zOrder.end());
+// Moves the window at `from` up to `to`, the windows between one down.
+void moveUp(std::vector<HWND>& stack, size_t from, size_t to) {
+    const auto begin = stack.begin();
+    std::rotate(begin + static_cast<std::ptrdiff_t>(to), begin + static_cast<std::ptrdiff_t>(from),
+                begin + static_cast<std::ptrdiff_t>(from) + 1);
 }
 
-// Owned windows that stand beneath their owner go just above it, keeping their order. A pass
-// that lifts nothing ends it; ownership has no cycles, so each pass raises an owner chain.
-void liftOwnedWindows(State& state) {
-    for (bool lifted = true; lifted;) {
-        lifted = false;
-        for (size_t at = 0; at < state.zOrder.size() && !lifted; ++at) {
-            const HWND owner = state.zOrder[at];
-            std::vector<HWND> beneath;
-            for (size_t below = at + 1; below < state.zOrder.size(); ++below) {
-                if (ownedBy(state, state.zOrder[below], owner))
-                    beneath.push_back(state.zOrder[below]);
-            }
-            if (beneath.empty()) continue;
-            for (HWND handle : beneath) std::erase(state.zOrder, handle);
-            state.zOrder.insert(state.zOrder.begin() + static_cast<std::ptrdiff_t>(at),
-                                beneath.begin(), beneath.end());
-            lifted = true;
+// The topmost band first, each band in its order; the bare desktop last.
+void separateBands(State& state) {
+    std::vector<HWND>& stack = state.zOrder;
+    size_t band = 0;
+    for (size_t at = 0; at < stack.size(); ++at) {
+        if (isTopmost(state, stack[at])) moveUp(stack, at, band++);
+    }
+    const auto shell = std::find(stack.begin(), stack.end(), state.shellWindow);
+    if (shell != stack.end()) std::rotate(shell, shell + 1, stack.end());
+}
+
+// Lifts the owned windows that stand beneath the highest owner that has any, keeping their
+// order; whether it did.
+bool liftOnce(State& state) {
+    std::vector<HWND>& stack = state.zOrder;
+    for (size_t at = 0; at < stack.size(); ++at) {
+        const HWND owner = stack[at];
+        size_t lifted = 0;
+        for (size_t below = at + 1; below < stack.size(); ++below) {
+            if (ownedBy(state, stack[below], owner)) moveUp(stack, below, at + lifted++);
         }
+        if (lifted > 0) return true;
+    }
+    return false;
+}
+
+// Owned windows that stand beneath their owner go just above it, keeping their order, until a
+// pass lifts nothing. Owners made with SetWindowLongPtrA(GWLP_HWNDPARENT) may form a cycle,
+// which no order satisfies: the passes are bounded.
+void liftOwnedWindows(State& state) {
+    const size_t most = state.zOrder.size() * state.zOrder.size();
+    for (size_t pass = 0; pass < most && liftOnce(state); ++pass) {
     }
 }
 

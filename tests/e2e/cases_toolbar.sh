@@ -16,6 +16,7 @@ other_toolbar_running() { [ -n "$(wine_pids other_toolbar.exe)" ]; }
 start_beside_toolbar() {
     local helper="${E2E_HELPERS:?}/other_toolbar.exe"
     [ -f "$helper" ] || fail "no $helper: build the mingw-i686 preset"
+    forget_settings
     wine_env
     start_display
     trap end_beside_toolbar EXIT

@@ -107,6 +107,19 @@ TEST_F(ZOrderTest, EachRestackIsLoggedWithItsInsertAfter) {
     EXPECT_EQ(moved.text(), "0 ms MoveWindow \"A\" (0,0,10,10) -> (1,2,11,12)");
 }
 
+// Owners set through GWLP_HWNDPARENT can own each other; no stacking keeps both above the
+// other, and restacking still ends, each window where a restack may leave it.
+TEST_F(ZOrderTest, OwnersThatOwnEachOtherStillRestack) {
+    SetWindowLongPtrA(a, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(b));
+    SetWindowLongPtrA(b, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(a));
+    restack(a, HWND_TOP);
+    restack(b, HWND_BOTTOM);
+    const std::vector<HWND> order = stacking();
+    EXPECT_EQ(order.front(), t);
+    EXPECT_EQ(order.back(), desktop.shellWindow());
+    EXPECT_EQ(order.size(), 4u);
+}
+
 TEST_F(ZOrderTest, SiblingsThroughGetWindow) {
     EXPECT_EQ(GetWindow(t, GW_HWNDNEXT), b);
     EXPECT_EQ(GetWindow(b, GW_HWNDPREV), t);
