@@ -21,19 +21,19 @@ constexpr uint64_t kSettleAtLeastMs = 700;
 constexpr uint64_t kSettleAtMostMs = 10000;
 constexpr uint64_t kSettleStepMs = 100;
 
-// A point well clear of the bar: across the screen from its edge, or a corner the floating
-// bar does not cover.
+// A point well clear of the bar: at the far edge of the screen from its edge (a bar may be
+// thicker than half the screen), or a corner the floating bar does not cover.
 POINT AwayFrom(const Scene& s) {
     if (!s.hasBar) return POINT{s.width / 2, s.height / 2};
     switch (s.side) {
         case ssLeft:
-            return POINT{s.width - 40, s.height / 2};
+            return POINT{s.width - 2, s.height / 2};
         case ssRight:
-            return POINT{40, s.height / 2};
+            return POINT{1, s.height / 2};
         case ssTop:
-            return POINT{s.width / 2, s.height - 40};
+            return POINT{s.width / 2, s.height - 2};
         case ssBottom:
-            return POINT{s.width / 2, 40};
+            return POINT{s.width / 2, 1};
         default:
             break;
     }
