@@ -12,10 +12,13 @@ mapfile -t BAR_HIDDEN_INSIDE < <(look 914=desktop 961=desktop 962=light 963=whit
 
 other_toolbar_running() { [ -n "$(wine_pids other_toolbar.exe)" ]; }
 
-# A fresh screen with the other toolbar on it, then the program.
+# A fresh screen with the other toolbar on it, then the program from its stored values.
 start_beside_toolbar() {
     local helper="${E2E_HELPERS:?}/other_toolbar.exe"
     [ -f "$helper" ] || fail "no $helper: build the mingw-i686 preset"
+    # As start_session does: the settings an earlier case's bar left in the shared prefix go.
+    local folder
+    for folder in $(settings_folders); do rm -rf "$folder"; done
     wine_env
     start_display
     trap end_beside_toolbar EXIT
