@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034,SC2154  # COLOUR is screen.sh's associative array
 # The bar beside another program's desktop toolbar: the helper other_toolbar.exe claims a red
 # 60-pixel strip of the right edge, (964, 0, 1024, 768), before Slidock.exe starts. Sourced by
 # tests/e2e/run, after cases.sh.
