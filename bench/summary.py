@@ -12,6 +12,17 @@ from pathlib import Path
 # The goals the figures are read against.
 HOOK_GOAL = 1.3  # a mouse move through the hook, over one to a bare form
 IDLE_GOAL = 1.5  # voluntary context switches a second, hidden over open
+UNIT_SUITE_GOAL = 2.0  # seconds of wall time, ctest -j8
+
+# The host benchmarks shown: executable, benchmark, what it measures, unit, nanoseconds a unit.
+HOST_ROWS = [
+    ("slidock_bench", "HookedMouseMove", "mouse move, hooked form", "ns", 1),
+    ("slidock_bench", "BareMouseMove", "mouse move, bare form", "ns", 1),
+    ("simdesk_bench", "sendToPlainWindow", "SendMessageA, plain window", "ns", 1),
+    ("simdesk_bench", "sendThroughSubclass", "SendMessageA, subclassed", "ns", 1),
+    ("simdesk_bench", "simulatedMinuteWithTwoTimers", "one simulated minute, two timers", "ms",
+     1e6),
+]
 
 
 def numbers(path):
@@ -102,6 +113,7 @@ def main():
             for name in ("slidock_bench", "simdesk_bench") for pin in (0, 1)}
     idle = idle_results(raw)
     rss = numbers(raw / "rss_kb.txt")
+    unit_suite = spread(numbers(raw / "unit_suite_us.txt"), 1e-6)
     wine = {
         "touch_to_open_ms": spread(numbers(raw / "open_us.txt"), 1e-3),
         "leave_to_hidden_ms": spread(numbers(raw / "hidden_us.txt"), 1e-3),
@@ -124,6 +136,7 @@ def main():
                                                     idle["open"]["voluntary_switches_per_s"])
 
     table = ["| measure | median | range | runs |", "| --- | --- | --- | --- |"]
+    row(table, "unit suite, ctest -j8 without e2e and random", unit_suite, "s", 2)
     row(table, "touch to fully open (Wine)", wine["touch_to_open_ms"], "ms")
     row(table, "leave to fully hidden (Wine)", wine["leave_to_hidden_ms"], "ms")
     row(table, "start-up to the first open frame (Wine)", wine["startup_to_first_open_frame_ms"],
@@ -138,27 +151,20 @@ def main():
                          f"{s['cpu_ms_per_s']:.2f} ms/s | | 1 |")
     if wine["resident_memory_mib"] is not None:
         table.append(f"| resident memory, open | {wine['resident_memory_mib']:.1f} MiB | | 1 |")
-    for key in ("unpinned", "pinned"):
-        results = host[f"slidock_bench_{key}"]
-        if results:
-            b = results["benchmarks_ns"]
-            row(table, f"mouse move, hooked form ({key})", b.get("HookedMouseMove"), "ns", 2)
-            row(table, f"mouse move, bare form ({key})", b.get("BareMouseMove"), "ns", 2)
-    for key in ("unpinned", "pinned"):
-        results = host[f"simdesk_bench_{key}"]
-        if results:
-            b = results["benchmarks_ns"]
-            row(table, f"SendMessageA, plain window ({key})", b.get("sendToPlainWindow"), "ns", 2)
-            row(table, f"SendMessageA, subclassed ({key})", b.get("sendThroughSubclass"), "ns", 2)
-            minute = b.get("simulatedMinuteWithTwoTimers")
-            if minute:
-                row(table, f"simulated minute, two timers ({key})",
-                    {k: (v / 1e6 if k != "n" else v) for k, v in minute.items()}, "ms", 3)
+    for bench, name, what, unit, per_unit in HOST_ROWS:
+        for key in ("unpinned", "pinned"):
+            results = host[f"{bench}_{key}"]
+            if results and name in results["benchmarks_ns"]:
+                s = results["benchmarks_ns"][name]
+                scaled = {k: (v if k == "n" else v / per_unit) for k, v in s.items()}
+                row(table, f"{what} ({key})", scaled, unit, 2 if unit == "ns" else 3)
 
     goals = [("hook over bare, unpinned", ratios["hook_over_bare_unpinned"], HOOK_GOAL),
              ("hook over bare, pinned", ratios["hook_over_bare_pinned"], HOOK_GOAL),
              ("idle context switches, hidden over open",
               ratios.get("idle_switches_hidden_over_open"), IDLE_GOAL),
+             ("unit suite's wall time, seconds (not a ratio)",
+              unit_suite["median"] if unit_suite else None, UNIT_SUITE_GOAL),
              ("subclassed over plain SendMessageA, unpinned",
               ratios["subclass_over_plain_unpinned"], None),
              ("subclassed over plain SendMessageA, pinned",
@@ -176,7 +182,8 @@ def main():
               f"{', '.join(sorted(build_types)) or 'unknown'}."]
     print("\n".join(table))
 
-    out.write_text(json.dumps({"machine": machine, "wine": wine, "host": host, "ratios": ratios},
+    out.write_text(json.dumps({"machine": machine, "unit_suite_s": unit_suite, "wine": wine,
+                               "host": host, "ratios": ratios},
                               indent=2) + "\n")
     print(f"\nwritten to {out}", file=sys.stderr)
 

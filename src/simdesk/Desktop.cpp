@@ -1,5 +1,6 @@
 // The Desktop itself: making one (with the shell's windows and the standard controls),
 // which one is current, and what tests and hosts can inspect of its windows.
+#include <iostream>
 #include <stdexcept>
 
 #include "simdesk/DesktopState.h"
@@ -72,7 +73,14 @@ Desktop::~Desktop() {
 
 Desktop& Desktop::current() {
     if (currentDesktop == nullptr) {
-        if (defaultDesktop == nullptr) defaultDesktop = new Desktop();
+        if (defaultDesktop == nullptr) {
+            defaultDesktop = new Desktop();
+            // No host made this desktop, so no input and no picture can ever reach a person:
+            // a program built for the host without one would otherwise run unseen for good.
+            std::cerr << "simdesk: the program runs on a default simulated desktop that nothing "
+                         "drives or shows; run its main block with simdesk_run::runMain "
+                         "(simdesk-run/Host.h) for a script or the live window\n";
+        }
         currentDesktop = defaultDesktop;
     }
     return *currentDesktop;

@@ -155,7 +155,8 @@ class Desktop {
     Desktop& operator=(const Desktop&) = delete;
 
     // The desktop that the boundary acts on. A program that calls the boundary with none gets
-    // a default one (1024 by 768, no taskbar) that lives until the process ends.
+    // a default one (1024 by 768, no taskbar) that lives until the process ends, and a note on
+    // standard error that nothing drives or shows it.
     static Desktop& current();
     static Desktop* currentOrNull();
 

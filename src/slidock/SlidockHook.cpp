@@ -83,8 +83,7 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
             break;
         default:
             // A registered message has no fixed number.
-            if (Message.Msg == FTaskbarCreatedMessage && FTaskbarCreatedMessage != 0)
-                ShellRestarted();
+            if (msg == FTaskbarCreatedMessage && FTaskbarCreatedMessage != 0) ShellRestarted();
             break;
     }
 }

@@ -29,6 +29,8 @@ fresh_prefix() {
     timeout 180 wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 ||
         fail "wineboot failed (see $E2E_WORK/wineboot.log)"
     timeout 60 wineserver -w
+    # Wine's own fonts, as the run's shared prefix has them.
+    "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-fonts" "$E2E_PREFIX" || fail "Wine's fonts could not be installed"
     INSTALL_DIR="$(unix_folder LOCALAPPDATA)/Programs/Slidock"
     SHORTCUT="$(unix_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Slidock.lnk"
     SETTINGS="$(unix_folder APPDATA)/Slidock/Slidock.ini"
@@ -112,6 +114,8 @@ case_install_and_run() {
     SLIDOCK_EXE="$built" expect_installed
     exit_via_menu 1000 400
     expect_program_ended
+    # The program keeps its settings where the uninstaller looks for them.
+    [ -f "$SETTINGS" ] || fail "the program left no settings at $SETTINGS"
 }
 
 expect_refused() {  # program arguments...
@@ -131,6 +135,7 @@ case_reinstall_and_uninstall() {
     run_silently "$SLIDOCK_INSTALLER" /S "/D=$chosen"
     mkdir -p "$(dirname "$SETTINGS")"
     printf '[Bar]\r\nScreenSide=1\r\n' >"$SETTINGS"
+    printf '[Bar]\r\n' >"$SETTINGS.new"  # as a write cut short leaves it
     run_silently "$SLIDOCK_INSTALLER" /S
     expect_installed
     [ ! -e "$default_dir" ] || fail "the second install went to $default_dir, not over the first"

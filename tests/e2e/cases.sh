@@ -120,26 +120,37 @@ case_drag_desktop() {
     expect_program_ended
 }
 
+# In the Options window: "Width" is SpinEdit5 in GroupBox2 (8, 16) at (136, 96); inside the
+# group box, clear of its controls, the window's face shows through.
+OPTIONS_WIDTH_BOX=$((OPTIONS_X + 8 + 136 + 40)),$((OPTIONS_Y + 16 + 96 + 13))
+OPTIONS_FACE=$((OPTIONS_X + 8 + 20)),$((OPTIONS_Y + 16 + 210))
+# The bar open on the right at the width 120.
+mapfile -t BAR_OPEN_RIGHT_120 < <(look 903=desktop 904=light 905=white 906=black 974=black 1023=black)
+
+# Opens the Options window from the bar and types a number into its "Width" box.
+type_options_width() {  # number
+    click_bar_button 2 Options
+    expect_within 3000 "the Options window with the Width box" "$OPTIONS_WIDTH_BOX=white" \
+        "$OPTIONS_FACE!black" "$OPTIONS_FACE!desktop"
+    click "${OPTIONS_WIDTH_BOX%,*}" "${OPTIONS_WIDTH_BOX#*,}"
+    xdotool key End BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 50 "$1"
+}
+
+# The bar docks again at its new width: open at once, hidden again since the pointer is away
+# and the Options window is active, then opened on its strip.
+expect_bar_redocked_120_wide() {  # how it was applied
+    expect_within 3000 "the bar hidden again after $1" "${BAR_HIDDEN_RIGHT[@]}"
+    xdotool mousemove 1023 600
+    expect_within 2000 "the bar open 120 pixels wide" "${BAR_OPEN_RIGHT_120[@]}"
+}
+
 case_options_width() {
     start_session
-    click_bar_button 2 Options
-    # "Width" is SpinEdit5 in GroupBox2 (8, 16) at (136, 96); "Apply" at (192, 200), 75x25.
-    local width_x=$((OPTIONS_X + 8 + 136 + 40)) width_y=$((OPTIONS_Y + 16 + 96 + 13))
-    # Inside the group box, clear of its controls, the window's face shows through.
-    local inside=$((OPTIONS_X + 8 + 20)),$((OPTIONS_Y + 16 + 210))
-    expect_within 3000 "the Options window with the Width box" "$width_x,$width_y=white" \
-        "$inside!black" "$inside!desktop"
-    click "$width_x" "$width_y"
-    xdotool key End BackSpace BackSpace BackSpace BackSpace
-    xdotool type --delay 50 120
+    type_options_width 120
+    # "Apply" at (192, 200) in the group box, 75x25.
     click $((OPTIONS_X + 8 + 192 + 37)) $((OPTIONS_Y + 16 + 200 + 12))
-    # The bar docks again at its new width: open at once, hidden again since the pointer is
-    # away and the Options window is active, then opened on its strip.
-    expect_within 3000 "the bar hidden again after Apply" "${BAR_HIDDEN_RIGHT[@]}"
-    xdotool mousemove 1023 600
-    local wide
-    mapfile -t wide < <(look 903=desktop 904=light 905=white 906=black 974=black 1023=black)
-    expect_within 2000 "the bar open 120 pixels wide" "${wide[@]}"
+    expect_bar_redocked_120_wide Apply
     exit_via_menu 1000 400
     expect_program_ended
 }

@@ -26,25 +26,13 @@ case_drag_escape() {
 
 case_options_keys() {
     start_session
-    click_bar_button 2 Options
-    # As in the options-width case: "Width" is SpinEdit5 in GroupBox2 (8, 16) at (136, 96).
-    local width_x=$((OPTIONS_X + 8 + 136 + 40)) width_y=$((OPTIONS_Y + 16 + 96 + 13))
-    local inside=$((OPTIONS_X + 8 + 20)),$((OPTIONS_Y + 16 + 210))
-    expect_within 3000 "the Options window with the Width box" "$width_x,$width_y=white" \
-        "$inside!black" "$inside!desktop"
-    click "$width_x" "$width_y"
-    xdotool key End BackSpace BackSpace BackSpace BackSpace
-    xdotool type --delay 50 120
+    type_options_width 120
     xdotool key Return
-    expect_within 3000 "the bar hidden again after Return applied" "${BAR_HIDDEN_RIGHT[@]}"
-    xdotool mousemove 1023 600
-    local wide
-    mapfile -t wide < <(look 903=desktop 904=light 905=white 906=black 974=black 1023=black)
-    expect_within 2000 "the bar open 120 pixels wide" "${wide[@]}"
+    expect_bar_redocked_120_wide Return
     # Back in the Options window, Escape closes it: its face gives way to the desktop.
-    click "$width_x" "$width_y"
+    click "${OPTIONS_WIDTH_BOX%,*}" "${OPTIONS_WIDTH_BOX#*,}"
     xdotool key Escape
-    expect_within 2000 "the Options window closed by Escape" "$inside=desktop"
+    expect_within 2000 "the Options window closed by Escape" "$OPTIONS_FACE=desktop"
     exit_via_menu 1000 400
     expect_program_ended
 }

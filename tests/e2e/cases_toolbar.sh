@@ -1,5 +1,4 @@
 # shellcheck shell=bash
-# shellcheck disable=SC2034,SC2154  # COLOUR is screen.sh's associative array
 # The bar beside another program's desktop toolbar: the helper other_toolbar.exe claims a red
 # 60-pixel strip of the right edge, (964, 0, 1024, 768), before Slidock.exe starts. Sourced by
 # tests/e2e/run, after cases.sh.
@@ -13,13 +12,11 @@ mapfile -t BAR_HIDDEN_INSIDE < <(look 914=desktop 961=desktop 962=light 963=whit
 
 other_toolbar_running() { [ -n "$(wine_pids other_toolbar.exe)" ]; }
 
-# A fresh screen with the other toolbar on it, then the program from its stored values.
+# A fresh screen with the other toolbar on it, then the program.
 start_beside_toolbar() {
     local helper="${E2E_HELPERS:?}/other_toolbar.exe"
     [ -f "$helper" ] || fail "no $helper: build the mingw-i686 preset"
-    # As start_session does: the settings an earlier case's bar left in the shared prefix go.
-    local folder
-    for folder in $(settings_folders); do rm -rf "$folder"; done
+    forget_settings
     wine_env
     start_display
     trap end_beside_toolbar EXIT

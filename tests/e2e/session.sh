@@ -102,13 +102,17 @@ settings_folders() {
     return 0
 }
 
+# The cases share the prefix: each starts without the settings an earlier case's bar left.
+forget_settings() {
+    local folder
+    for folder in $(settings_folders); do rm -rf "$folder"; done
+}
+
 # Starts the program on a fresh screen and waits until the bar has slid open on the right.
-# The cases share the prefix: the settings an earlier case's bar left behind go first.
 start_session() {
     [ -f "$SLIDOCK_EXE" ] ||
         fail "no $SLIDOCK_EXE: build it with 'cmake --preset mingw-i686 && cmake --build --preset mingw-i686'"
-    local folder
-    for folder in $(settings_folders); do rm -rf "$folder"; done
+    forget_settings
     wine_env
     start_display
     trap end_session EXIT

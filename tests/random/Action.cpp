@@ -2,6 +2,7 @@
 #include "Action.h"
 
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 namespace randomsession {
@@ -21,6 +22,22 @@ Action Make(Verb verb, int a = 0, int b = 0, int c = 0, int d = 0) {
 const char* const kPropNames[] = {"autoHide",        "closeSpeed",    "delta",     "height",
                                   "heightOnDesktop", "moveable",      "openSpeed", "screenSide",
                                   "width",           "widthOnDesktop"};
+
+// How each verb prints, in the order of Verb: the call's name and its arguments from a to d,
+// each 'i' a number, 'b' a truth value or 'p' a property; 't' is the text.
+struct CallForm {
+    const char* name;
+    const char* args;
+};
+const CallForm kCallForms[] = {
+    {"Move", "ii"},        {"Glide", "iii"},     {"Press", "i"},          {"Release", "i"},
+    {"Wait", "i"},         {"Key", "ii"},        {"Type", "t"},           {"Settle", ""},
+    {"Taskbar", "iibb"},   {"NoTaskbar", ""},    {"AddToolbar", "ibi"},   {"RemoveToolbar", "i"},
+    {"OpenWindow", "iii"}, {"CloseWindow", "i"}, {"ActivateWindow", "i"}, {"CloseMonitor", ""},
+    {"CloseOptions", ""},  {"CloseBar", ""},     {"DestroyBar", ""},      {"ScreenSize", "ii"},
+    {"RestartShell", ""},  {"Write", "pi"},
+};
+static_assert(std::size(kCallForms) == static_cast<size_t>(Verb::write) + 1);
 
 const char* Bool(int value) {
     return value != 0 ? "true" : "false";
@@ -104,75 +121,40 @@ Action CloseBar() {
 Action DestroyBar() {
     return Make(Verb::destroyBar);
 }
+Action ScreenSize(int width, int height) {
+    return Make(Verb::screenSize, width, height);
+}
+Action RestartShell() {
+    return Make(Verb::restartShell);
+}
 Action Write(Prop property, int value) {
     return Make(Verb::write, static_cast<int>(property), value);
 }
 
 std::string Print(const Action& x) {
+    const CallForm& form = kCallForms[static_cast<int>(x.verb)];
+    const int values[] = {x.a, x.b, x.c, x.d};
     std::ostringstream out;
-    switch (x.verb) {
-        case Verb::move:
-            out << "Move(" << x.a << ", " << x.b << ")";
-            break;
-        case Verb::glide:
-            out << "Glide(" << x.a << ", " << x.b << ", " << x.c << ")";
-            break;
-        case Verb::press:
-            out << "Press(" << x.a << ")";
-            break;
-        case Verb::release:
-            out << "Release(" << x.a << ")";
-            break;
-        case Verb::wait:
-            out << "Wait(" << x.a << ")";
-            break;
-        case Verb::key:
-            out << "Key(" << x.a << ", " << x.b << ")";
-            break;
-        case Verb::type:
-            out << "Type(" << Quoted(x.text) << ")";
-            break;
-        case Verb::settle:
-            out << "Settle()";
-            break;
-        case Verb::taskbar:
-            out << "Taskbar(" << x.a << ", " << x.b << ", " << Bool(x.c) << ", " << Bool(x.d)
-                << ")";
-            break;
-        case Verb::noTaskbar:
-            out << "NoTaskbar()";
-            break;
-        case Verb::addToolbar:
-            out << "AddToolbar(" << x.a << ", " << Bool(x.b) << ", " << x.c << ")";
-            break;
-        case Verb::removeToolbar:
-            out << "RemoveToolbar(" << x.a << ")";
-            break;
-        case Verb::openWindow:
-            out << "OpenWindow(" << x.a << ", " << x.b << ", " << x.c << ")";
-            break;
-        case Verb::closeWindow:
-            out << "CloseWindow(" << x.a << ")";
-            break;
-        case Verb::activateWindow:
-            out << "ActivateWindow(" << x.a << ")";
-            break;
-        case Verb::closeMonitor:
-            out << "CloseMonitor()";
-            break;
-        case Verb::closeOptions:
-            out << "CloseOptions()";
-            break;
-        case Verb::closeBar:
-            out << "CloseBar()";
-            break;
-        case Verb::destroyBar:
-            out << "DestroyBar()";
-            break;
-        case Verb::write:
-            out << "Write(Prop::" << kPropNames[x.a] << ", " << x.b << ")";
-            break;
+    out << form.name << "(";
+    int next = 0;
+    for (const char* arg = form.args; *arg != '\0'; ++arg) {
+        if (arg != form.args) out << ", ";
+        switch (*arg) {
+            case 't':
+                out << Quoted(x.text);
+                break;
+            case 'b':
+                out << Bool(values[next++]);
+                break;
+            case 'p':
+                out << "Prop::" << kPropNames[values[next++]];
+                break;
+            default:
+                out << values[next++];
+                break;
+        }
     }
+    out << ")";
     return out.str();
 }
 

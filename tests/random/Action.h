@@ -28,6 +28,8 @@ enum class Verb {
     closeOptions,    // the demonstration's Options window is closed (hidden)
     closeBar,        // the bar form is closed: the demonstration ends, a bare bar's form is freed
     destroyBar,      // the component alone is freed, its form lives on (bare bar only)
+    screenSize,      // width, height: the display settings change the screen's size
+    restartShell,    // the shell starts again and asks the bars to register anew
     write,           // property, value: written straight to the component (bare bar only)
 };
 
@@ -77,6 +79,8 @@ Action CloseMonitor();
 Action CloseOptions();
 Action CloseBar();
 Action DestroyBar();
+Action ScreenSize(int width, int height);
+Action RestartShell();
 Action Write(Prop property, int value);
 
 // `Glide(1020, 300, 200)`; a list prints one action a line, ready for a brace initialiser.

@@ -108,6 +108,7 @@ class DemoWorld : public World {
                                      static_cast<TWinControl*>(Form3->CheckBox2),
                                      static_cast<TWinControl*>(Form3->Button1)})
             scene.targets.push_back(Middle(control));
+        scene.commit = Middle(Form3->Button1);
     }
 
   private:

@@ -108,6 +108,10 @@ Actions Generator::Keys(const Scene& s) {
         Actions out = {Move(f.x, f.y), Press(0),         Release(0),
                        Key(VK_END),    Key(VK_BACK, 14), Type(Text())};
         if (Chance(30)) out.push_back(Key(Chance(50) ? VK_UP : VK_DOWN, Between(1, 3)));
+        if (s.commit && Chance(50)) {
+            for (const Action& click : {Move(s.commit->x, s.commit->y), Press(0), Release(0)})
+                out.push_back(click);
+        }
         return out;
     }
     static const int keys[] = {VK_UP,  VK_DOWN, VK_BACK,   VK_DELETE, VK_HOME,
@@ -117,7 +121,14 @@ Actions Generator::Keys(const Scene& s) {
 }
 
 Actions Generator::WorldChange(const Scene& s) {
-    switch (Below(9)) {
+    static const POINT screens[] = {{1024, 768}, {800, 600}, {1280, 1024}, {640, 480}};
+    switch (Below(11)) {
+        case 9: {
+            const POINT size = Pick(screens);
+            return {ScreenSize(size.x, size.y)};
+        }
+        case 10:
+            return {RestartShell()};
         case 0:
             return {Taskbar(Below(4), Pick({20, 30, 40, 60}), Chance(30), !Chance(20))};
         case 1:

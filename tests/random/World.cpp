@@ -32,6 +32,12 @@ bool World::Perform(const Action& x) {
             desktop.setTaskbar(
                 simdesk::Taskbar{static_cast<UINT>(x.a), x.b, x.c != 0, x.d != 0, nullptr});
             return true;
+        case Verb::screenSize:
+            desktop.setScreenSize(x.a, x.b);
+            return true;
+        case Verb::restartShell:
+            desktop.restartShell();
+            return true;
         case Verb::noTaskbar:
             desktop.setTaskbar(std::nullopt);
             return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Action.h"
@@ -24,8 +25,9 @@ struct Scene {
     bool hasBar = false;
     RECT bar{};  // the bar form's window
     TScreenSide side = ssLeft;
-    std::vector<POINT> targets;  // controls worth a click: buttons, fields, boxes, menu items
-    std::vector<POINT> fields;   // the edit fields among them
+    std::vector<POINT> targets;   // controls worth a click: buttons, fields, boxes, menu items
+    std::vector<POINT> fields;    // the edit fields among them
+    std::optional<POINT> commit;  // the button that applies what the fields hold ("Apply")
 };
 
 class World {

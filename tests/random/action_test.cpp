@@ -26,6 +26,8 @@ TEST(Actions, EncodedLinesDecodeToTheSameActions) {
         OpenWindow(2, 10, 20),
         Write(Prop::widthOnDesktop, 500),
         CloseBar(),
+        ScreenSize(800, 600),
+        RestartShell(),
     };
     for (const Action& action : actions) {
         Action decoded;

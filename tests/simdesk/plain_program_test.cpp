@@ -48,7 +48,14 @@ int programMain() {
 }
 
 TEST(PlainProgramTest, RunsOnTheDefaultDesktopUntilItQuits) {
+    testing::internal::CaptureStderr();
     const uint64_t start = simdesk::Desktop::current().now();
+    // Made by the first call: said once, since nothing will ever drive or show it.
+    simdesk::Desktop::current();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "simdesk: the program runs on a default simulated desktop that nothing drives or "
+              "shows; run its main block with simdesk_run::runMain (simdesk-run/Host.h) for a "
+              "script or the live window\n");
     EXPECT_EQ(programMain(), 4);
     simdesk::Desktop& made = simdesk::Desktop::current();
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
