@@ -126,6 +126,7 @@ class TSlidock : public TComponent {
     void OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void DragTrackingStep();
     TDropTarget ComputeDropTarget();
+    void FloatAt(const TDropTarget& Target);
     void OwnerLButtonUp();
     void OwnerCaptureChanged(TMessage& Message);
     void CancelDrag();  // Escape: back to the side and place of the press

@@ -104,7 +104,8 @@ void TSlidock::DragTrackingStep() {
 // the pointer again; a release that ends no drag does nothing.
 void TSlidock::OwnerLButtonUp() {
     if (!FInDrag) return;
-    const TScreenSide side = ComputeDropTarget().Side;
+    const TDropTarget target = ComputeDropTarget();
+    const TScreenSide side = target.Side;
     FInDrag = false;
     const bool widthWritten = std::exchange(FWidthWrittenInDrag, false);
     const bool heightWritten = std::exchange(FHeightWrittenInDrag, false);
@@ -117,6 +118,9 @@ void TSlidock::OwnerLButtonUp() {
         // another side, applying it below uses the values as they stand.
         if (widthWritten) ThicknessWritten(true);
         if (heightWritten) ThicknessWritten(false);
+        // A floating bar keeps the latest step's place, but not a shape that a thickness
+        // written since that step has made stale (the step may have shown an edge's strip).
+        if (side == ssOnDesktop) FloatAt(target);
         return;
     }
     ReleaseSide();
@@ -124,6 +128,16 @@ void TSlidock::OwnerLButtonUp() {
     FScreenSide = side;
     ReportSide(side);
     ApplySide();
+}
+
+// Moves only when the target differs from where the form stands.
+void TSlidock::FloatAt(const TDropTarget& Target) {
+    if (FForm->Left() == Target.Left && FForm->Top() == Target.Top &&
+        FForm->Width() == Target.Width && FForm->Height() == Target.Height) {
+        return;
+    }
+    MoveWindow(FAppBarData.hWnd, Target.Left, Target.Top, Target.Width, Target.Height, TRUE);
+    PaintOwner();
 }
 
 // The registration was never touched during the drag; the form goes back to where the press

@@ -92,6 +92,13 @@ const Case kCases[] = {
      WorldKind::bar,
      {Press(0), Glide(661, 748, 0), Release(0), Glide(454, 716, 10), Move(1016, 747), Press(0),
       Glide(700, 717, 0), Write(Prop::height, 300)}},
+    // A floating bar dragged over the bottom edge's strip, then made thinner than the pointer's
+    // distance to that edge: the release finds it floating still, and it must float at its
+    // desktop size, not keep the strip's shape.
+    {"ThinnerWhileShownOnAStrip",
+     WorldKind::bar,
+     {Press(0), Glide(820, 606, 0), Release(0), Move(801, 673), Press(0), Move(174, 757),
+      Write(Prop::height, 4)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Replayed, ::testing::ValuesIn(kCases),
