@@ -126,10 +126,11 @@ class TSlidock : public TComponent {
     void OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void DragTrackingStep();
     TDropTarget ComputeDropTarget();
-    void FloatAt(const TDropTarget& Target);
+    void ShowDropTarget(const TDropTarget& Target);
     void OwnerLButtonUp();
     void OwnerCaptureChanged(TMessage& Message);
     void CancelDrag();  // Escape: back to the side and place of the press
+    RECT PlaceBeforeDrag() const;
 
     // ---- Fields ----
     WNDPROC FPrevWndProc = nullptr;
@@ -168,11 +169,13 @@ class TSlidock : public TComponent {
     uint8_t FCloseSpeed = 10;
     uint8_t FDelta = 2;
     bool FSlideMoved = false;
-    // Beyond the published model: the shell's broadcast when it starts again, and the form's
-    // size at a press, for a drag called off with Escape.
+    // Beyond the published model: the shell's broadcast when it starts again; for a drag
+    // called off with Escape, the side at the press, whether the press found the bar hidden,
+    // and the form's place on its edge as last placed.
     UINT FTaskbarCreatedMessage = 0;
-    int32_t FDragFormWidth = 0;
-    int32_t FDragFormHeight = 0;
+    TScreenSide FDragSide = ssLeft;
+    bool FDragFromHidden = false;
+    RECT FEdgePlace{};
     // Written while a drag showed another side; the drop applies them.
     bool FWidthWrittenInDrag = false;
     bool FHeightWrittenInDrag = false;

@@ -131,10 +131,12 @@ void TSlidock::PlaceOnEdge() {
     FHiddenTop = claim.top;
 
     if (FScreenSide == ssLeft || FScreenSide == ssRight) {
-        MoveWindow(FForm->Handle(), claim.left, claim.top, FWidth, claim.bottom - claim.top, TRUE);
+        FEdgePlace = RECT{claim.left, claim.top, claim.left + FWidth, claim.bottom};
     } else {
-        MoveWindow(FForm->Handle(), claim.left, claim.top, claim.right - claim.left, FHeight, TRUE);
+        FEdgePlace = RECT{claim.left, claim.top, claim.right, claim.top + FHeight};
     }
+    MoveWindow(FForm->Handle(), FEdgePlace.left, FEdgePlace.top, FEdgePlace.right - FEdgePlace.left,
+               FEdgePlace.bottom - FEdgePlace.top, TRUE);
 }
 
 bool TSlidock::EdgeHasOtherAutoHideBar() {

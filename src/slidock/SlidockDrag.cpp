@@ -42,8 +42,11 @@ void TSlidock::OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState 
     }
     FDragFormLeft = FForm->Left();
     FDragFormTop = FForm->Top();
-    FDragFormWidth = FForm->Width();
-    FDragFormHeight = FForm->Height();
+    FDragSide = FScreenSide;
+    FDragFromHidden =
+        FAutoHide && FScreenSide != ssOnDesktop &&
+        (FScreenSide == ssLeft || FScreenSide == ssRight ? FForm->Left() == FHiddenLeft
+                                                         : FForm->Top() == FHiddenTop);
     FShownSide = FScreenSide;
 }
 
@@ -116,11 +119,11 @@ void TSlidock::OwnerLButtonUp() {
         ReportSide(side);
         // A thickness written during the drag was only stored; the side takes it now. On
         // another side, applying it below uses the values as they stand.
+        // The form keeps the latest step's place, but not a shape that a thickness written
+        // since that step has made stale (the step may have shown another edge's strip).
+        ShowDropTarget(target);
         if (widthWritten) ThicknessWritten(true);
         if (heightWritten) ThicknessWritten(false);
-        // A floating bar keeps the latest step's place, but not a shape that a thickness
-        // written since that step has made stale (the step may have shown an edge's strip).
-        if (side == ssOnDesktop) FloatAt(target);
         return;
     }
     ReleaseSide();
@@ -131,7 +134,7 @@ void TSlidock::OwnerLButtonUp() {
 }
 
 // Moves only when the target differs from where the form stands.
-void TSlidock::FloatAt(const TDropTarget& Target) {
+void TSlidock::ShowDropTarget(const TDropTarget& Target) {
     if (FForm->Left() == Target.Left && FForm->Top() == Target.Top &&
         FForm->Width() == Target.Width && FForm->Height() == Target.Height) {
         return;
@@ -147,9 +150,31 @@ void TSlidock::CancelDrag() {
     if (!FInDrag) return;
     FInDrag = false;
     ReportSide(FScreenSide);
-    MoveWindow(FAppBarData.hWnd, FDragFormLeft, FDragFormTop, FDragFormWidth, FDragFormHeight,
-               TRUE);
+    const RECT back = PlaceBeforeDrag();
+    MoveWindow(FAppBarData.hWnd, back.left, back.top, back.right - back.left,
+               back.bottom - back.top, TRUE);
+    if (FScreenSide == ssOnDesktop && FDragSide != ssOnDesktop) KeepOnScreen();
     PaintOwner();
+}
+
+// The press's place, as a place of the bar as it stands now. On an edge the form goes back
+// hidden if the press found it hidden, else open (a press in mid-slide found no place to go back
+// to), along the edge's room as last placed, which the shell may have changed since the press.
+// A side written during the drag leaves the press's place to another side: the form then takes
+// the new side's own place.
+RECT TSlidock::PlaceBeforeDrag() const {
+    if (FScreenSide == ssOnDesktop) {
+        const bool pressedThere = FDragSide == ssOnDesktop;
+        const int left = pressedThere ? FDragFormLeft : FForm->Left();
+        const int top = pressedThere ? FDragFormTop : FForm->Top();
+        return RECT{left, top, left + FWidthOnDesktop, top + FHeightOnDesktop};
+    }
+    RECT place = FEdgePlace;
+    if (FDragSide != FScreenSide || FDragFromHidden) return place;
+    const bool sideways = FScreenSide == ssLeft || FScreenSide == ssRight;
+    const int dx = sideways ? FOpenLeft - place.left : 0;
+    const int dy = sideways ? 0 : FOpenTop - place.top;
+    return RECT{place.left + dx, place.top + dy, place.right + dx, place.bottom + dy};
 }
 
 // Another window taking the capture means the release will go to it, not to the form; the

@@ -92,6 +92,34 @@ const Case kCases[] = {
      WorldKind::bar,
      {Press(0), Glide(661, 748, 0), Release(0), Glide(454, 716, 10), Move(1016, 747), Press(0),
       Glide(700, 717, 0), Write(Prop::height, 300)}},
+    // Escape puts the bar back at a place of its side as it stands now: not in mid-slide, not
+    // at a place of a side written during the drag, not along a room the shell has changed.
+    {"EscapeInMidSlide", WorldKind::bar, {Press(0), Wait(100), Key(VK_ESCAPE, 4)}},
+    {"EscapeWhileStillOpening",
+     WorldKind::demo,
+     {Move(1011, 487), Press(0), Wait(250), Key(VK_ESCAPE, 2)}},
+    {"EscapeAfterTheSideWasWritten",
+     WorldKind::bar,
+     {Press(0), Write(Prop::screenSide, 1), Key(VK_ESCAPE, 2)}},
+    {"EscapeAfterTheDesktopWasWritten",
+     WorldKind::bar,
+     {Press(0), Write(Prop::screenSide, 4), Key(VK_ESCAPE, 2)}},
+    {"EscapeAfterTheRoomChanged",
+     WorldKind::demo,
+     {RestartShell(), Move(990, 170), Press(0), Taskbar(3, 20, false, true), Key(VK_ESCAPE, 1)}},
+    // A new screen calls the drag off the same way.
+    {"NewScreenAfterTheDesktopWasWritten",
+     WorldKind::bar,
+     {Press(0), Write(Prop::screenSide, 4), ScreenSize(1024, 768)}},
+    {"NewScreenAfterADesktopWidthWasWritten",
+     WorldKind::bar,
+     {Press(0), Glide(273, 641, 0), Release(0), Glide(336, 636, 0), Press(0),
+      Write(Prop::widthOnDesktop, 500), ScreenSize(1024, 768)}},
+    // Shown on the top strip, dropped back on its own left edge once the height makes the top
+    // out of reach: the bar must stand on its own edge.
+    {"OwnEdgeAfterAThicknessMadeTheShownStripStale",
+     WorldKind::bar,
+     {Press(0), Move(22, 17), Write(Prop::height, 5)}},
     // A floating bar dragged over the bottom edge's strip, then made thinner than the pointer's
     // distance to that edge: the release finds it floating still, and it must float at its
     // desktop size, not keep the strip's shape.
