@@ -36,25 +36,24 @@ bool ownedBy(const State& state, HWND handle, HWND owner) {
     return window != nullptr && window->owner == owner && owner != nullptr;
 }
 
-// These only change styles, so they walk the stack itself: restacking allocates nothing.
-void setTopmostAlongOwned(State& state, Window& window) {
-    window.exStyle |= WS_EX_TOPMOST;
+// Gives the window and, down the ownership, its owned windows the topmost state. Only styles
+// change, so it walks the stack itself: restacking allocates nothing.
+void setTopmostAlongOwned(State& state, Window& window, bool topmost = true) {
+    if (topmost) {
+        window.exStyle |= WS_EX_TOPMOST;
+    } else {
+        window.exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
+    }
     for (HWND handle : state.zOrder) {
         Window* owned = state.find(handle);
         if (owned != nullptr && owned != &window && owned->owner == window.handle &&
-            !owned->topmost())
-            setTopmostAlongOwned(state, *owned);
+            owned->topmost() != topmost)
+            setTopmostAlongOwned(state, *owned, topmost);
     }
 }
 
 void clearTopmostAlongOwned(State& state, Window& window) {
-    window.exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
-    for (HWND handle : state.zOrder) {
-        Window* owned = state.find(handle);
-        if (owned != nullptr && owned != &window && owned->owner == window.handle &&
-            owned->topmost())
-            clearTopmostAlongOwned(state, *owned);
-    }
+    setTopmostAlongOwned(state, window, false);
 }
 
 // A topmost window made non-topmost takes its owners and its owned windows with it.
