@@ -30,10 +30,10 @@ void TSlidock::CheckPointer(bool FormActive) {
         // A hidden bar with no strip (Delta 0) lies wholly past the screen's last line, which
         // the pointer can still reach: the inner edge is never judged beyond that line.
         case ssRight:
-            beyond = pointer.x < std::min(FForm->Left(), GetSystemMetrics(SM_CXSCREEN) - 1);
+            beyond = pointer.x < std::min<int>(FForm->Left(), MonitorRect().right - 1);
             break;
         default:
-            beyond = pointer.y < std::min(FForm->Top(), GetSystemMetrics(SM_CYSCREEN) - 1);
+            beyond = pointer.y < std::min<int>(FForm->Top(), MonitorRect().bottom - 1);
             break;
     }
     if (beyond) {
