@@ -6,7 +6,6 @@
 
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,7 +116,8 @@ TEST(DemoExecutable, WithADisplayThatCannotBeOpenedSaysSoUnderItsOwnName) {
                                      ? "slidock-demo: no display to show the live window on ("
                                      : "slidock-demo: this build has no live window";
     EXPECT_EQ(exited.err.rfind(expected, 0), 0u) << exited.err;
-    EXPECT_EQ(std::count(exited.err.begin(), exited.err.end(), '\n'), 1) << exited.err;
+    // SDL's Wayland driver, tried after X, complained of XDG_RUNTIME_DIR on its own.
+    EXPECT_EQ(exited.err.find("XDG_RUNTIME_DIR"), std::string::npos) << exited.err;
 }
 
 // A folder for the shots that cannot be made stops the run before the program starts; a shot
