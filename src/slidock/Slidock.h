@@ -85,6 +85,10 @@ class TSlidock : public TComponent {
     // Width (Sideways) or Height has taken a new value.
     void ThicknessWritten(bool Sideways);
 
+    // ---- The bar's monitor ----
+    // The rectangle of the monitor the bar stands on, in screen coordinates.
+    RECT MonitorRect() const;
+
     // ---- Docking ----
     void ApplySide();
     void DockOnEdge();  // registration, claim and places of an edge side, the watch started

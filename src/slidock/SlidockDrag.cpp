@@ -54,11 +54,11 @@ void TSlidock::OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState 
 TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
     const POINT p = FCursorPos;
     // uEdge still holds the edge last set up; the room is read against it.
-    FAppBarData.rc = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    FAppBarData.rc = MonitorRect();
     SHAppBarMessage(ABM_QUERYPOS, &FAppBarData);
     RECT& area = FAppBarData.rc;
-    if (area.right == 0) area.right = GetSystemMetrics(SM_CXSCREEN);
-    if (area.bottom == 0) area.bottom = GetSystemMetrics(SM_CYSCREEN);
+    if (area.right == 0) area.right = MonitorRect().right;
+    if (area.bottom == 0) area.bottom = MonitorRect().bottom;
 
     int horizontal = EdgeScore(p.x - area.left, area.right - p.x);  // + left, - right
     int vertical = EdgeScore(p.y - area.top, area.bottom - p.y);    // + top, - bottom
