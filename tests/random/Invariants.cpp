@@ -4,17 +4,7 @@
 
 #include <sstream>
 
-#include "slidock/Slidock.h"
-
-// What no user can observe but a settled session must still find so; the component declares
-// this struct its friend.
-struct TSlidockProbe {
-    static bool InDrag(const TSlidock& bar) { return bar.FInDrag; }
-    static bool SideApplied(const TSlidock& bar) { return bar.FSideApplied; }
-    static bool SlideTimerOn(const TSlidock& bar) {
-        return bar.FSlideTimer != nullptr && bar.FSlideTimer->Enabled();
-    }
-};
+#include "Probe.h"
 
 namespace randomsession {
 

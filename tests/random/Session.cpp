@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "DragWatch.h"
 #include "Generator.h"
 
 namespace randomsession {
@@ -69,16 +70,23 @@ class Session : private simdesk::Driver {
     }
 
   private:
-    using Step = std::function<void()>;
+    struct Step {
+        std::function<void()> run;
+        StepKind kind = StepKind::other;
+    };
 
     bool feed(simdesk::Desktop&) override {
         Violations noticed = world_->TakeNoticed();
         if (!noticed.empty()) Fail(noticed.front());
         if (pending_.empty() && !ended_ && !outcome_.failure) TakeUpNext();
+        Violations seen;
+        watch_.Before(world_->Bar(), pending_.empty() ? StepKind::other : pending_.front().kind,
+                      seen);
+        if (!seen.empty()) Fail(seen.front());
         if (!pending_.empty()) {
             Step step = std::move(pending_.front());
             pending_.pop_front();
-            step();
+            step.run();
             return true;
         }
         if (!ended_) {
@@ -120,7 +128,7 @@ class Session : private simdesk::Driver {
             if (action.verb == Verb::settle) {
                 QueueSettle();
             } else {
-                pending_.push_back([this, action] { Perform(action); });
+                pending_.push_back(Step{[this, action] { Perform(action); }, KindOf(action)});
             }
         }
     }
@@ -164,23 +172,39 @@ class Session : private simdesk::Driver {
         }
     }
 
+    static StepKind KindOf(const Action& x) {
+        switch (x.verb) {
+            case Verb::move:
+            case Verb::glide:
+                return StepKind::pointer;
+            case Verb::press:
+                return x.a == 0 ? StepKind::leftPress : StepKind::other;
+            case Verb::release:
+                return x.a == 0 ? StepKind::leftRelease : StepKind::other;
+            default:
+                return StepKind::other;
+        }
+    }
+
     static simdesk::MouseButton Button(int code) {
         return code == 0 ? simdesk::MouseButton::left : simdesk::MouseButton::right;
     }
 
     void QueueSettle() {
         for (int button = 0; button < 2; ++button) {
-            pending_.push_back([this, button] {
-                if (!down_[button]) return;
-                desktop_.release(Button(button));
-                down_[button] = false;
-            });
+            pending_.push_back(Step{[this, button] {
+                                        if (!down_[button]) return;
+                                        desktop_.release(Button(button));
+                                        down_[button] = false;
+                                    },
+                                    button == 0 ? StepKind::leftRelease : StepKind::other});
         }
-        pending_.push_back([this] {
-            const POINT away = AwayFrom(world_->Look());
-            desktop_.movePointer(away.x, away.y);
-        });
-        pending_.push_back([this] { AdvanceUntilStill(0); });
+        pending_.push_back(Step{[this] {
+                                    const POINT away = AwayFrom(world_->Look());
+                                    desktop_.movePointer(away.x, away.y);
+                                },
+                                StepKind::pointer});
+        pending_.push_back(Step{[this] { AdvanceUntilStill(0); }});
     }
 
     // One idle turn per step of the clock, so that each step's timers run before the next.
@@ -193,7 +217,7 @@ class Session : private simdesk::Driver {
             return;
         }
         desktop_.advance(kSettleStepMs);
-        pending_.push_front([this, elapsed] { AdvanceUntilStill(elapsed + kSettleStepMs); });
+        pending_.push_front(Step{[this, elapsed] { AdvanceUntilStill(elapsed + kSettleStepMs); }});
     }
 
     // Made first and gone last; the world's windows live on it.
@@ -202,6 +226,7 @@ class Session : private simdesk::Driver {
     Generator generator_;
     std::unique_ptr<World> world_;
     std::deque<Step> pending_;
+    DragWatch watch_;
     Outcome outcome_;
     size_t replayed_ = 0;
     size_t generated_ = 0;
