@@ -26,9 +26,11 @@ const char* SideName(TScreenSide side) {
     return side <= ssOnDesktop ? names[side] : "?";
 }
 
-// The free area a drag reads: the whole screen narrowed by the shell, against the edge that
-// the bar's record last set up; a right or bottom of 0 stands for the screen's own.
-RECT Room(const Subject& s) {
+}  // namespace
+
+// Against the edge that the bar's record last set up; a right or bottom of 0 stands for the
+// screen's own.
+RECT DropRoom(const Subject& s) {
     APPBARDATA data{};
     data.cbSize = sizeof data;
     data.hWnd = s.window;
@@ -39,8 +41,6 @@ RECT Room(const Subject& s) {
     if (data.rc.bottom == 0) data.rc.bottom = s.desktop->height();
     return data.rc;
 }
-
-}  // namespace
 
 void DragWatch::Before(const Subject& s, StepKind next, Violations& out) {
     if (s.bar == nullptr || s.window == nullptr) {
@@ -54,7 +54,7 @@ void DragWatch::Before(const Subject& s, StepKind next, Violations& out) {
     const auto drop = [&] {
         DropInputs in;
         in.pointer = pointer;
-        in.room = Room(s);
+        in.room = DropRoom(s);
         in.width = bar.Width();
         in.height = bar.Height();
         // An edge bar is held half its thickness (the remainder dropped) right of the floating

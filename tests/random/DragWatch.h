@@ -10,6 +10,9 @@
 
 namespace randomsession {
 
+// The free area a drag of the bar reads: the whole screen as the shell narrows it.
+RECT DropRoom(const Subject& subject);
+
 // What a step of the session does, as far as a drag is concerned.
 enum class StepKind { other, pointer, leftPress, leftRelease };
 

@@ -16,11 +16,19 @@ namespace randomsession {
 
 namespace {
 
-// Long enough for the watch to notice the pointer gone (500 ms) and start a close; a slide of
-// the thickest bar at the slowest speed takes about 4 s; the bound leaves room for more.
+// Long enough for the watch to notice the pointer gone (500 ms) and start a close; the bound
+// leaves room for an opening and a closing slide of the bar's own thickness at its speeds.
 constexpr uint64_t kSettleAtLeastMs = 700;
 constexpr uint64_t kSettleAtMostMs = 10000;
 constexpr uint64_t kSettleStepMs = 100;
+
+uint64_t SettleAtMostMs(const TSlidock* bar) {
+    if (bar == nullptr) return kSettleAtMostMs;
+    const uint64_t travel = std::max(bar->Width(), bar->Height());
+    const uint64_t ticks = travel / std::max(bar->OpenSpeed(), uint8_t{1}) +
+                           travel / std::max(bar->CloseSpeed() / 2, 1) + 4;
+    return std::max(kSettleAtMostMs, 2 * (kSettleAtLeastMs + ticks * 10));
+}
 
 // A point well clear of the bar: at the far edge of the screen from its edge (a bar may be
 // thicker than half the screen), or a corner the floating bar does not cover.
@@ -211,7 +219,7 @@ class Session : private simdesk::Driver {
     void AdvanceUntilStill(uint64_t elapsed) {
         const TSlidock* bar = world_->Bar().bar;
         const bool sliding = bar != nullptr && Sliding(*bar);
-        if (elapsed >= kSettleAtMostMs || (elapsed >= kSettleAtLeastMs && !sliding)) {
+        if (elapsed >= SettleAtMostMs(bar) || (elapsed >= kSettleAtLeastMs && !sliding)) {
             Violations seen = world_->CheckSettled();
             if (!seen.empty()) Fail(seen.front());
             return;
