@@ -215,6 +215,11 @@ class Desktop {
     void keyDown(UINT virtualKey);  // held until keyUp (VK_SHIFT, VK_CONTROL for MK_ flags)
     void keyUp(UINT virtualKey);
     void type(std::string_view text);  // WM_CHAR for each character, to the focus
+    // Whether what a test makes (input, the shell's notices, other programs' doings) is
+    // dispatched at once (the default), or waits in the queue for the program's own
+    // GetMessageA or PeekMessageA, as on Windows: for programs that read their queue
+    // themselves, such as the probes.
+    void setDispatchAtOnce(bool atOnce);
 
     // ---- Other programs ----
     HWND openOtherWindow(std::string_view title, RECT rect,
