@@ -224,6 +224,7 @@ struct Desktop::State final : AppBarService::Host {
     std::vector<std::string> programIcons;
 
     // The log.
+    size_t traceKept;
     std::vector<TraceEntry> trace;
     std::vector<std::function<void(const TraceEntry&)>> listeners;
 
@@ -325,6 +326,10 @@ void createShellWindows(State& state);
 
 // ---- The log (Trace.cpp) ----
 std::string windowName(const State& state, HWND window);
+// Whether anyone keeps or reads the log: entries need not be made otherwise.
+inline bool tracing(const State& state) {
+    return state.traceKept > 0 || !state.listeners.empty();
+}
 void logEntry(State& state, TraceEntry entry);
 
 }  // namespace simdesk

@@ -15,11 +15,15 @@ namespace simdesk_run {
 
 namespace {
 
-void writeTrace(const simdesk::Desktop& desktop, const std::filesystem::path& path) {
+// The whole trace of the run, written as it happens.
+std::unique_ptr<std::ofstream> streamTrace(simdesk::Desktop& desktop,
+                                           const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path);
-    for (const simdesk::TraceEntry& entry : desktop.trace()) file << entry.text() << "\n";
-    if (!file) throw std::runtime_error("simdesk-run: cannot write " + path.string());
+    auto file = std::make_unique<std::ofstream>(path);
+    if (!*file) throw std::runtime_error("simdesk-run: cannot write " + path.string());
+    desktop.onTrace(
+        [out = file.get()](const simdesk::TraceEntry& entry) { *out << entry.text() << "\n"; });
+    return file;
 }
 
 int runScript(const Options& options, const Program& program, std::vector<Command> commands,
@@ -58,10 +62,14 @@ int runOnDesktop(const Options& options, const Program& program,
         desktop.onTrace([&out](const simdesk::TraceEntry& entry) {
             out << entry.text() << std::endl;  // flushed: a trace is read as it happens
         });
+    std::unique_ptr<std::ofstream> traceFile;
+    if (!options.shotsDir.empty())
+        traceFile = streamTrace(desktop, std::filesystem::path(options.shotsDir) / "trace.txt");
     const int code = commands ? runScript(options, program, std::move(*commands), desktop, out, err)
                               : runLive(program, desktop);
-    if (!options.shotsDir.empty()) {
-        writeTrace(desktop, std::filesystem::path(options.shotsDir) / "trace.txt");
+    if (traceFile) {
+        traceFile->close();
+        if (!*traceFile) throw std::runtime_error("simdesk-run: cannot write trace.txt");
         out << "# screenshots and trace.txt are in " << options.shotsDir << "\n";
     }
     return code;
