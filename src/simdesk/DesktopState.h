@@ -84,6 +84,7 @@ struct Window {
     bool updatePending = false;
     bool erasePending = false;
     bool paintListed = false;  // in State::paintList
+    uint64_t stackMark = 0;    // the last walk down the z-order that passed it (ZOrder.cpp)
     RECT updateRect{};         // client coordinates
     std::vector<HDC> openDcs;  // from GetDC and BeginPaint, closed when the window goes
 
@@ -194,6 +195,7 @@ struct Desktop::State final : AppBarService::Host {
         std::vector<HWND> windows;
         std::vector<size_t> best, candidate;  // their places in the paint walk, reused
     } paintList;
+    uint64_t stackWalks = 0;  // walks down the z-order that mark the windows they pass
     HWND desktopWindow = nullptr;
     HWND shellWindow = nullptr;
     int defaultPlacements = 0;  // CW_USEDEFAULT windows placed so far (they cascade)
@@ -242,6 +244,7 @@ struct Desktop::State final : AppBarService::Host {
     std::vector<std::string> programIcons;
 
     // The log.
+    size_t traceKept;
     std::vector<TraceEntry> trace;
     std::vector<std::function<void(const TraceEntry&)>> listeners;
 
@@ -358,6 +361,10 @@ void createShellWindows(State& state);
 
 // ---- The log (Trace.cpp) ----
 std::string windowName(const State& state, HWND window);
+// Whether anyone keeps or reads the log: entries need not be made otherwise.
+inline bool tracing(const State& state) {
+    return state.traceKept > 0 || !state.listeners.empty();
+}
 void logEntry(State& state, TraceEntry entry);
 
 }  // namespace simdesk
