@@ -213,13 +213,15 @@ BOOL WINAPI EnumDisplayMonitors(HDC hdc, const RECT* lprcClip, MONITORENUMPROC l
     if (lpfnEnum == nullptr) return FALSE;
     // A copy: the callback may change nothing of it, but it may call the boundary.
     const std::vector<simdesk::MonitorState> monitors = currentState().monitors;
+    // Without a device context the callback gets each monitor's whole rectangle; a clip only
+    // leaves out the monitors it does not meet.
     for (const simdesk::MonitorState& monitor : monitors) {
         RECT rect = monitor.rect;
         if (lprcClip != nullptr) {
-            rect = RECT{std::max(rect.left, lprcClip->left), std::max(rect.top, lprcClip->top),
-                        std::min(rect.right, lprcClip->right),
-                        std::min(rect.bottom, lprcClip->bottom)};
-            if (rect.left >= rect.right || rect.top >= rect.bottom) continue;
+            const RECT shared{
+                std::max(rect.left, lprcClip->left), std::max(rect.top, lprcClip->top),
+                std::min(rect.right, lprcClip->right), std::min(rect.bottom, lprcClip->bottom)};
+            if (shared.left >= shared.right || shared.top >= shared.bottom) continue;
         }
         if (!lpfnEnum(monitor.handle, nullptr, &rect, dwData)) break;
     }

@@ -16,20 +16,22 @@ void TSlidock::CheckPointer(bool FormActive) {
     GetCursorPos(&pointer);
     // Judged on the form's own bounds as they stand, in one coordinate only. On the left and
     // top the first line outside the form still counts as on the bar; on the right and bottom
-    // it is already beyond.
-    bool beyond = false;
+    // it is already beyond. A pointer on another monitor is beyond, wherever it stands: past
+    // a shared edge, or beside the bar's monitor.
+    const RECT monitor = MonitorRect();
+    bool beyond = PtInRect(&monitor, pointer) == FALSE;
     switch (FScreenSide) {
         case ssLeft:
-            beyond = pointer.x > FForm->Left() + FForm->Width();
+            beyond = beyond || pointer.x > FForm->Left() + FForm->Width();
             break;
         case ssTop:
-            beyond = pointer.y > FForm->Top() + FForm->Height();
+            beyond = beyond || pointer.y > FForm->Top() + FForm->Height();
             break;
         case ssRight:
-            beyond = pointer.x < FForm->Left();
+            beyond = beyond || pointer.x < FForm->Left();
             break;
         default:
-            beyond = pointer.y < FForm->Top();
+            beyond = beyond || pointer.y < FForm->Top();
             break;
     }
     if (beyond) {

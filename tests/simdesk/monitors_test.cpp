@@ -150,12 +150,14 @@ TEST(MonitorLookupTest, WhatLiesOnNoMonitorGoesByTheFlags) {
     EXPECT_EQ(MonitorFromPoint(belowPrimary, MONITOR_DEFAULTTOPRIMARY), list[0].first);
     EXPECT_EQ(MonitorFromPoint(POINT{1000, 1000}, MONITOR_DEFAULTTONEAREST), list[1].first);
     EXPECT_EQ(MonitorFromPoint(POINT{10, 800}, MONITOR_DEFAULTTONEAREST), list[0].first);
-    // A clip enumerates the monitors it meets, each cut to it.
+    // A clip enumerates the monitors it meets, each with its whole rectangle.
     const RECT clip{1000, 10, 1100, 20};
     const auto clipped = enumerate(&clip);
     ASSERT_EQ(clipped.size(), 2u);
-    EXPECT_EQ(clipped[0].second, (RECT{1000, 10, 1024, 20}));
-    EXPECT_EQ(clipped[1].second, (RECT{1024, 10, 1100, 20}));
+    EXPECT_EQ(clipped[0].second, (RECT{0, 0, 1024, 768}));
+    EXPECT_EQ(clipped[1].second, (RECT{1024, 0, 2304, 1024}));
+    const RECT onlySecond{1500, 10, 1600, 20};
+    ASSERT_EQ(enumerate(&onlySecond).size(), 1u);
     MONITORINFO shortInfo{};
     shortInfo.cbSize = sizeof shortInfo;
     EXPECT_TRUE(GetMonitorInfoA(list[1].first, &shortInfo));
