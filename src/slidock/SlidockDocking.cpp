@@ -70,17 +70,27 @@ void TSlidock::DockOnEdge() {
     FWatchTimer->SetEnabled(true);
 }
 
-// The form keeps its place on the desktop, but a place taken from a hidden edge bar, or a
-// smaller desktop size, could leave it wholly off the screen, out of the user's reach for
-// good: it is moved just far enough to lie on the screen (to its top left when larger).
+// A floating form stays where it was put, also partly off the screen. Only one that would be
+// lost (a place taken from a hidden edge bar, a smaller desktop size, a smaller screen) leaves
+// the user too little of it to grab: it is moved just far enough to lie on the screen (to its
+// top left when larger).
 void TSlidock::KeepOnScreen() {
     const RECT screen = MonitorRect();
-    const int width = FForm->Width();
-    const int height = FForm->Height();
-    const int left = std::max<int>(std::min<int>(FForm->Left(), screen.right - width), screen.left);
-    const int top = std::max<int>(std::min<int>(FForm->Top(), screen.bottom - height), screen.top);
-    if (left == FForm->Left() && top == FForm->Top()) return;
+    const RECT form{FForm->Left(), FForm->Top(), FForm->Left() + FForm->Width(),
+                    FForm->Top() + FForm->Height()};
+    if (!LostOffScreen(form, screen, FDelta + 2)) return;
+    const int width = form.right - form.left;
+    const int height = form.bottom - form.top;
+    const int left = std::max<int>(std::min<int>(form.left, screen.right - width), screen.left);
+    const int top = std::max<int>(std::min<int>(form.top, screen.bottom - height), screen.top);
     MoveWindow(FForm->Handle(), left, top, width, height, TRUE);
+}
+
+// Less than `Reach` pixels of the form on the screen across or down: too little to grab.
+bool TSlidock::LostOffScreen(const RECT& Form, const RECT& Screen, int Reach) {
+    const int across = std::min(Form.right, Screen.right) - std::max(Form.left, Screen.left);
+    const int down = std::min(Form.bottom, Screen.bottom) - std::max(Form.top, Screen.top);
+    return across < Reach || down < Reach;
 }
 
 void TSlidock::PlaceOnEdge() {

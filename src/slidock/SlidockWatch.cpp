@@ -4,6 +4,8 @@
 // leaving it, hence the 500 ms watch timer.
 #include "slidock/Slidock.h"
 
+#include <algorithm>
+
 void TSlidock::WatchTimerTick(TObject* /*Sender*/) {
     if (FForm == nullptr) return;
     // GetActiveWindow gives no window while another program's window is active.
@@ -27,11 +29,13 @@ void TSlidock::CheckPointer(bool FormActive) {
         case ssTop:
             beyond = beyond || pointer.y > FForm->Top() + FForm->Height();
             break;
+        // A hidden bar with no strip (Delta 0) lies wholly past the screen's last line, which
+        // the pointer can still reach: the inner edge is never judged beyond that line.
         case ssRight:
-            beyond = beyond || pointer.x < FForm->Left();
+            beyond = beyond || pointer.x < std::min<int>(FForm->Left(), monitor.right - 1);
             break;
         default:
-            beyond = beyond || pointer.y < FForm->Top();
+            beyond = beyond || pointer.y < std::min<int>(FForm->Top(), monitor.bottom - 1);
             break;
     }
     if (beyond) {
