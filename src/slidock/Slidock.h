@@ -61,6 +61,15 @@ class TSlidock : public TComponent {
     const TStateChanged& OnStateChanged() const { return FOnStateChanged; }
     void SetOnStateChanged(TStateChanged Value) { FOnStateChanged = Value; }
 
+    // ---- Beyond the published properties: the monitor of an edge bar ----
+    // Its device name and rectangle as they stand now; the primary's when it is on the primary.
+    bool OnPrimaryMonitor() const { return BarMonitor().Primary; }
+    std::string Monitor() const { return CurrentMonitorDevice(); }
+    RECT MonitorPlace() const { return MonitorRect(); }
+    // Puts an edge bar on the monitor of that device name, else on the one at that place,
+    // else on the primary; a side already applied is applied again there.
+    void SetMonitor(const std::string& Device, const RECT& Place);
+
   private:
     // Tests that need a look at state no user can observe (the timers' settings) define this
     // struct themselves; the component never uses it.

@@ -83,6 +83,39 @@ bool TSlidock::MonitorPresent() const {
     return search.Found;
 }
 
+namespace {
+
+struct TPlaceSearch {
+    RECT Place;
+    std::string Device;
+};
+
+BOOL CALLBACK MatchPlace(HMONITOR Monitor, HDC, LPRECT Rect, LPARAM Data) {
+    auto* search = reinterpret_cast<TPlaceSearch*>(Data);
+    if (Rect->left != search->Place.left || Rect->top != search->Place.top ||
+        Rect->right != search->Place.right || Rect->bottom != search->Place.bottom) {
+        return TRUE;
+    }
+    search->Device = InfoOf(Monitor).szDevice;
+    return FALSE;
+}
+
+}  // namespace
+
+void TSlidock::SetMonitor(const std::string& Device, const RECT& Place) {
+    TMonitorSearch byName{Device.c_str(), false, {}};
+    EnumDisplayMonitors(nullptr, nullptr, MatchDevice, reinterpret_cast<LPARAM>(&byName));
+    std::string chosen = byName.Found ? Device : std::string();
+    if (!byName.Found) {
+        TPlaceSearch byPlace{Place, {}};
+        EnumDisplayMonitors(nullptr, nullptr, MatchPlace, reinterpret_cast<LPARAM>(&byPlace));
+        chosen = byPlace.Device;
+    }
+    if (chosen == CurrentMonitorDevice()) return;
+    FMonitorDevice = chosen;
+    if (FScreenSide != ssOnDesktop) Reapply();
+}
+
 // The part of a claim that lies on the bar's monitor. A claim on the left or top edge reaches
 // past the monitor by the hidden part of the form; on an edge shared with another monitor that
 // part would lie on the neighbour, and the shell, which judges a rectangle's monitor by the
