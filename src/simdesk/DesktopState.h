@@ -177,12 +177,21 @@ struct GlideStep {
     POINT to{};
 };
 
+// A monitor as the window manager keeps it; its handle is its serial number.
+struct MonitorState {
+    HMONITOR handle = nullptr;
+    RECT rect{};
+    int dpi = 96;
+};
+
 struct Desktop::State final : AppBarService::Host {
     State(Desktop& owner, const DesktopConfig& config);
 
     Desktop& desktop;
-    int width;
+    int width;  // the primary monitor's
     int height;
+    std::vector<MonitorState> monitors;  // the primary first
+    uintptr_t monitorSerial = 0;
 
     // Windows: a table of slots, a handle being a slot index and the slot's generation.
     std::vector<std::unique_ptr<Window>> slots;
@@ -284,6 +293,15 @@ bool visibleOnScreen(const State& state, const Window& window);  // it and every
 Window* topLevelOf(State& state, Window& window);
 bool isDescendant(const State& state, HWND ancestor, HWND window);
 bool rectsEqual(const RECT& a, const RECT& b);
+
+// ---- Monitors (Monitors.cpp) ----
+void addFirstMonitors(State& state, const DesktopConfig& config);
+const MonitorState* findMonitor(const State& state, HMONITOR handle);
+// As MonitorFromRect and MonitorFromPoint judge it, with MONITOR_DEFAULTTO* `flags`.
+const MonitorState* monitorFromRect(const State& state, const RECT& rect, DWORD flags);
+RECT virtualScreen(const State& state);
+POINT keepOnMonitors(const State& state, POINT point);  // the nearest point on a monitor
+void monitorsChanged(State& state);  // the shell follows, WM_DISPLAYCHANGE is sent
 
 // ---- Creation and destruction (Windows.cpp) ----
 HWND createWindow(State& state, DWORD exStyle, WindowClass& windowClass, LPCSTR name, DWORD style,
