@@ -15,11 +15,15 @@ namespace simdesk_run {
 
 namespace {
 
-void writeTrace(const simdesk::Desktop& desktop, const std::filesystem::path& path) {
+// The whole trace of the run, written as it happens.
+std::unique_ptr<std::ofstream> streamTrace(simdesk::Desktop& desktop,
+                                           const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path);
-    for (const simdesk::TraceEntry& entry : desktop.trace()) file << entry.text() << "\n";
-    if (!file) throw std::runtime_error("cannot write " + path.string());
+    auto file = std::make_unique<std::ofstream>(path);
+    if (!*file) throw std::runtime_error("simdesk-run: cannot write " + path.string());
+    desktop.onTrace(
+        [out = file.get()](const simdesk::TraceEntry& entry) { *out << entry.text() << "\n"; });
+    return file;
 }
 
 int runScript(const Options& options, const Program& program, std::vector<Command> commands,
@@ -54,15 +58,22 @@ int runLive(const Program&, simdesk::Desktop&) {
 int runOnDesktop(const Options& options, const Program& program,
                  std::optional<std::vector<Command>> commands, std::ostream& out,
                  std::ostream& err) {
+    // Declared first so that it outlives the desktop, whose listener writes to it.
+    std::unique_ptr<std::ofstream> traceFile;
     simdesk::Desktop desktop(desktopConfig(options));
     if (options.trace)
         desktop.onTrace([&out](const simdesk::TraceEntry& entry) {
             out << entry.text() << std::endl;  // flushed: a trace is read as it happens
         });
-    const auto keepTrace = [&] {
-        if (options.shotsDir.empty()) return;
-        writeTrace(desktop, std::filesystem::path(options.shotsDir) / "trace.txt");
+    // Streamed as it happens, so the trace of a run that fails shows how it came to the
+    // failure without being held in memory.
+    if (!options.shotsDir.empty())
+        traceFile = streamTrace(desktop, std::filesystem::path(options.shotsDir) / "trace.txt");
+    const auto flushTrace = [&] {
+        if (!traceFile) return false;
+        traceFile->flush();
         out << "# screenshots and trace.txt are in " << options.shotsDir << "\n";
+        return !*traceFile;
     };
     int code = 0;
     try {
@@ -71,10 +82,10 @@ int runOnDesktop(const Options& options, const Program& program,
     } catch (const NoDisplay&) {
         throw;  // nothing ran
     } catch (...) {
-        keepTrace();
+        flushTrace();  // the run's own failure is the one to report
         throw;
     }
-    keepTrace();
+    if (flushTrace()) throw std::runtime_error("simdesk-run: cannot write trace.txt");
     return code;
 }
 
