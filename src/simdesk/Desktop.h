@@ -50,10 +50,29 @@
 
 namespace simdesk {
 
+// A monitor beside the primary one, in the coordinates of the virtual screen (the primary's
+// top left is (0, 0)). Monitors never overlap.
+struct Monitor {
+    RECT rect{};
+    int dpi = 96;  // its DPI; the system DPI unless said otherwise
+};
+
+struct MonitorInfo {
+    HMONITOR handle = nullptr;
+    std::string device;  // "\\.\DISPLAY1" ..., numbered in the order the monitors came
+    RECT rect{};
+    RECT workArea{};
+    int dpi = 96;
+    bool primary = false;
+};
+
 struct DesktopConfig {
+    // The primary monitor, at (0, 0).
     int width = 1024;
     int height = 768;
-    std::optional<Taskbar> taskbar;  // none by default
+    int dpi = 96;                       // the primary's
+    std::vector<Monitor> moreMonitors;  // the others, in their order
+    std::optional<Taskbar> taskbar;     // none by default
     // The user's application data folder (CSIDL_APPDATA). Empty: a fresh folder of this
     // desktop's own, made on first use and removed with the desktop.
     std::string appDataFolder;
@@ -166,7 +185,7 @@ class Desktop {
     static Desktop* currentOrNull();
 
     // ---- Screen and shell ----
-    int width() const;
+    int width() const;  // the primary monitor's
     int height() const;
     // Notifies the bars as the shell does; like the input below, what it posts is dispatched
     // at once from a test and by the message loop from a driver. So are the calls on other
@@ -177,6 +196,15 @@ class Desktop {
     // rooms and the taskbar follow, the pointer is kept on the screen, and WM_DISPLAYCHANGE
     // (32 bits per pixel, the new size) is sent to every top-level window.
     void setScreenSize(int width, int height);
+    // Monitors: the primary first, then the others in the order they came. Adding, removing or
+    // moving one is a change of display settings: the shell's rooms follow, the pointer is
+    // kept on a monitor, and WM_DISPLAYCHANGE (the primary's size) is sent to every top-level
+    // window. Windows are not moved. The primary is neither removed nor moved.
+    std::vector<MonitorInfo> monitors() const;
+    HMONITOR addMonitor(Monitor monitor);
+    void removeMonitor(HMONITOR monitor);
+    void moveMonitor(HMONITOR monitor, RECT rect);
+    RECT virtualScreen() const;  // the bounds of every monitor
     // The shell ends and starts again: every registration and auto-hide place is forgotten,
     // and the registered message "TaskbarCreated" is posted to every top-level window.
     void restartShell();
@@ -220,6 +248,11 @@ class Desktop {
     void keyDown(UINT virtualKey);  // held until keyUp (VK_SHIFT, VK_CONTROL for MK_ flags)
     void keyUp(UINT virtualKey);
     void type(std::string_view text);  // WM_CHAR for each character, to the focus
+    // Whether what a test makes (input, the shell's notices, other programs' doings) is
+    // dispatched at once (the default), or waits in the queue for the program's own
+    // GetMessageA or PeekMessageA, as on Windows: for programs that read their queue
+    // themselves, such as the probes.
+    void setDispatchAtOnce(bool atOnce);
 
     // ---- Other programs ----
     HWND openOtherWindow(std::string_view title, RECT rect,
@@ -252,9 +285,11 @@ class Desktop {
 
     // ---- Pictures ----
     // The screen as the user sees it: windows bottom to top, frames and captions, client
-    // areas from their framebuffers, children on their parents, the taskbar.
+    // areas from their framebuffers, children on their parents, the taskbar. The surface
+    // spans the virtual screen, its (0, 0) at the virtual screen's top left; what lies
+    // between monitors is black.
     Surface renderScreen() const;
-    Pixel screenPixel(int x, int y) const;
+    Pixel screenPixel(int x, int y) const;            // screen coordinates
     void screenshot(const std::string& path) const;   // PNG
     const Surface& clientSurface(HWND window) const;  // a window's own framebuffer
 

@@ -53,16 +53,22 @@ void TSlidock::OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState 
 // Nothing is cached between steps: each asks the shell and the screen afresh.
 TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
     const POINT p = FCursorPos;
-    // uEdge still holds the edge last set up; the room is read against it.
-    FAppBarData.rc = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    // uEdge still holds the edge last set up; the room is read against it, on the monitor
+    // under the pointer, whose edges the pointer is judged against.
+    HMONITOR under = MonitorFromPoint(p, MONITOR_DEFAULTTONEAREST);
+    MONITORINFOEXA monitor{};
+    monitor.cbSize = sizeof(MONITORINFOEXA);
+    GetMonitorInfoA(under, &monitor);
+    FDropMonitor = monitor.szDevice;
+    FAppBarData.rc = monitor.rcMonitor;
     SHAppBarMessage(ABM_QUERYPOS, &FAppBarData);
     RECT& area = FAppBarData.rc;
-    if (area.right == 0) area.right = GetSystemMetrics(SM_CXSCREEN);
-    if (area.bottom == 0) area.bottom = GetSystemMetrics(SM_CYSCREEN);
+    if (area.right == 0) area.right = monitor.rcMonitor.right;
+    if (area.bottom == 0) area.bottom = monitor.rcMonitor.bottom;
 
     int horizontal = EdgeScore(p.x - area.left, area.right - p.x);  // + left, - right
     int vertical = EdgeScore(p.y - area.top, area.bottom - p.y);    // + top, - bottom
-    // A distance equal to the thickness still counts as near.
+    // Within reach is within the thickness the bar would take there, that line included.
     if (std::abs(horizontal) > FWidth) horizontal = kFar;
     if (std::abs(vertical) > FHeight) vertical = kFar;
     // Equal magnitudes go to the horizontal score; the far mark decides only when chosen.
@@ -75,7 +81,7 @@ TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
     int height = area.bottom - area.top;
     TScreenSide side = ssOnDesktop;
     if (chosen == kFar) {
-        // A floating form keeps its offset from the grab point.
+        // The form moves with the pointer, the grab point staying where it was on the form.
         left = FDragFormLeft - FDragOrigin.x + p.x;
         top = FDragFormTop - FDragOrigin.y + p.y;
         width = FWidthOnDesktop;
@@ -89,8 +95,7 @@ TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
         if (side == ssBottom) top = area.bottom - FHeight;
         height = FHeight;
     }
-    return TDropTarget{side, static_cast<int16_t>(left), static_cast<int16_t>(top),
-                       static_cast<uint16_t>(width), static_cast<uint16_t>(height)};
+    return TDropTarget{side, left, top, width, height};
 }
 
 // The registration stays on the old edge throughout; the shell hears of no move until the drop.
@@ -115,13 +120,17 @@ void TSlidock::OwnerLButtonUp() {
     // Same side: the form stays where the latest step put it; this is how a desktop bar moves.
     // The room may have changed since that step (a taskbar came or went), so the side the
     // step reported may not be this one: the bar's own side is then reported again.
-    if (side == FScreenSide) {
+    // On another monitor the same edge is another side to dock on.
+    const bool sameMonitor = side == ssOnDesktop || FDropMonitor == CurrentMonitorDevice();
+    if (side == FScreenSide && sameMonitor) {
         ReportSide(side);
         // A thickness written during the drag was only stored; the side takes it now. On
         // another side, applying it below uses the values as they stand.
         // The form keeps the latest step's place, but not a shape that a thickness written
         // since that step has made stale (the step may have shown another edge's strip).
         ShowDropTarget(target);
+        // Judged as it now stands: a desktop size written while held may have left it lost.
+        if (side == ssOnDesktop) KeepOnScreen();
         if (widthWritten) ThicknessWritten(true);
         if (heightWritten) ThicknessWritten(false);
         return;
@@ -129,6 +138,7 @@ void TSlidock::OwnerLButtonUp() {
     ReleaseSide();
     // Stored directly: the writer would apply the side and report it itself.
     FScreenSide = side;
+    FMonitorDevice = FDropMonitor;
     ReportSide(side);
     ApplySide();
 }
@@ -146,15 +156,30 @@ void TSlidock::ShowDropTarget(const TDropTarget& Target) {
 // The registration was never touched during the drag; the form goes back to where the press
 // found it, and the bar's own side follows the prospective ones it reported. The button may
 // still be held: its release then ends no drag.
+// Its callers that dock the side afresh right after (a new screen, a new shell) do so at the
+// thickness as it stands, so a thickness written during the drag needs nothing more there.
 void TSlidock::CancelDrag() {
     if (!FInDrag) return;
     FInDrag = false;
+    FWidthWrittenInDrag = false;
+    FHeightWrittenInDrag = false;
     ReportSide(FScreenSide);
     const RECT back = PlaceBeforeDrag();
     MoveWindow(FAppBarData.hWnd, back.left, back.top, back.right - back.left,
                back.bottom - back.top, TRUE);
     if (FScreenSide == ssOnDesktop && FDragSide != ssOnDesktop) KeepOnScreen();
     PaintOwner();
+}
+
+// Escape ends the drag as a drop would, except for the side: a thickness written while the bar
+// was held was only stored, and the side takes it now.
+void TSlidock::EscapeDrag() {
+    if (!FInDrag) return;
+    const bool widthWritten = FWidthWrittenInDrag;
+    const bool heightWritten = FHeightWrittenInDrag;
+    CancelDrag();
+    if (widthWritten) ThicknessWritten(true);
+    if (heightWritten) ThicknessWritten(false);
 }
 
 // The press's place, as a place of the bar as it stands now. On an edge the form goes back

@@ -126,7 +126,7 @@ void DemoTest::RunProgram() {
 }
 
 void DemoTest::RunProgramToItsOwnEnd() {
-    const int code = DemoMain();
+    const int code = DemoMain(rememberSettings);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(next_, steps_.size())
         << "the program ended before step " << next_ + 1 << " of " << steps_.size();
@@ -176,8 +176,12 @@ ButtonPlaces DemoTest::Buttons() const {
 // left, whatever the side.
 POINT DemoTest::FreePointOfBar() const {
     RECT r = BarRect();
-    const int right = std::min<int>(r.right, desktop.width());
-    const int bottom = std::min<int>(r.bottom, desktop.height());
+    // The bar's bottom right corner on the monitor it stands on.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor);
+    const int right = std::min<int>(r.right, monitor.rcMonitor.right);
+    const int bottom = std::min<int>(r.bottom, monitor.rcMonitor.bottom);
     return POINT{right - 1, bottom - 1};
 }
 

@@ -1,8 +1,10 @@
-// The program remembers the bar: what the settings file holds is in place before the bar is
-// first shown, and shown in the Options window; changes are written as they happen and at the
-// end; a file that cannot be read starts the program as designed and is made whole again.
+// The program remembers the bar only when asked (`/remember`): then what the settings file
+// holds is in place before the bar is first shown, and shown in the Options window; changes
+// are written as they happen and at the end; a file that cannot be read starts the program as
+// designed and is made whole again. Unasked, it neither reads nor writes the file.
 #include "DemoTest.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +19,7 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public DemoTest {
   protected:
+    SettingsTest() { rememberSettings = true; }
     fs::path File() const { return fs::path(desktop.appDataFolder()) / "Slidock" / "Slidock.ini"; }
     void Put(const std::string& text) const {
         fs::create_directories(File().parent_path());
@@ -69,6 +72,29 @@ TEST_F(SettingsTest, TheSideADragLeftIsWrittenAtOnceAndTheNextStartDocksThere) {
     RunProgram();
 }
 
+// A bar left on another monitor is remembered with that monitor's device name and place; the
+// next start docks it there while the monitor is there, and on the primary once it is gone.
+TEST_F(SettingsTest, TheMonitorOfTheBarIsRememberedAndThePrimaryTakesOverWhenItIsGone) {
+    const HMONITOR second = desktop.addMonitor(simdesk::Monitor{RECT{1024, 0, 2304, 1024}});
+    Wait(100);
+    Drag({1010, 700}, {2290, 500});
+    Then([this] {
+        EXPECT_EQ(Saved().Monitor, std::optional<std::string>("\\\\.\\DISPLAY2"));
+        EXPECT_EQ(Saved().MonitorPlace, (std::array<int32_t, 4>{1024, 0, 2304, 1024}));
+    });
+    RunProgram();
+
+    Wait(100);
+    Then([this] { EXPECT_EQ(BarRect(), At(2254, 0, 50, 1024)); });
+    RunProgram();
+
+    desktop.removeMonitor(second);
+    Wait(100);
+    Then([this] { EXPECT_EQ(BarRect(), At(974, 0, 50, 768)); });
+    RunProgram();
+    EXPECT_EQ(Saved(), Designed(ssRight));  // on the primary, where it was last
+}
+
 TEST_F(SettingsTest, RestoredValuesAreInPlaceBeforeTheShowAndInTheOptionsWindow) {
     Put("[Bar]\r\nScreenSide=Bottom\r\nAutoHide=0\r\nMoveable=0\r\nDelta=4\r\nWidth=80\r\n"
         "Height=60\r\nWidthOnDesktop=120\r\nHeightOnDesktop=200\r\nOpenSpeed=30\r\n"
@@ -113,6 +139,34 @@ TEST_F(SettingsTest, AutoHideGivenUpByTheBarIsRememberedAsTheUserChoseIt) {
     Then([] { ASSERT_FALSE(Form1->Slidock1->AutoHide()); });
     RunProgram();
     EXPECT_EQ(Saved().AutoHide, std::optional<bool>(true));
+}
+
+// Started as designed, the program ignores a file that is there, leaves it as it was and
+// writes none where there is none; the Options window shows its design's values.
+TEST_F(SettingsTest, UnaskedTheProgramNeitherReadsNorWritesTheFile) {
+    rememberSettings = false;
+    const std::string held = "[Bar]\r\nScreenSide=Bottom\r\nWidth=80\r\nDelta=4\r\n";
+    Put(held);
+    Wait(100);
+    Then([this] {
+        EXPECT_EQ(BarRect(), At(974, 0, 50, 768));
+        EXPECT_EQ(Form1->Slidock1->Delta(), 2);
+    });
+    ClickOn([] { return Form1->Button3; });
+    Then([] {
+        EXPECT_EQ(Form3->SpinEdit3->Value(), 2);
+        EXPECT_EQ(Form3->SpinEdit5->Value(), 50);
+    });
+    Drag({1010, 700}, {500, 10});
+    Then([] { ASSERT_EQ(Form1->Slidock1->ScreenSide(), ssTop); });
+    RunProgram();
+    EXPECT_EQ(Contents(), held);
+
+    fs::remove_all(File().parent_path());
+    Wait(100);
+    Drag({500, 20}, {1010, 400});
+    RunProgram();
+    EXPECT_FALSE(fs::exists(File().parent_path()));
 }
 
 struct BadFileCase {
