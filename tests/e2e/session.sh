@@ -103,7 +103,7 @@ settings_folders() {
     return 0
 }
 
-# The cases share the prefix: each starts without the settings an earlier case's bar left.
+# A session starts without the settings that an earlier session of its case left.
 forget_settings() {
     local folder
     for folder in $(settings_folders); do rm -rf "$folder"; done
