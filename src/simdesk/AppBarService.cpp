@@ -102,6 +102,13 @@ UINT_PTR AppBarService::removeBar(const APPBARDATA& data) {
     return TRUE;
 }
 
+// A bar removed gives up the auto-hide places it held, as its destruction does.
+void AppBarService::releaseAutoHide(HWND window) {
+    for (HWND& holder : autoHide_) {
+        if (holder == window) holder = nullptr;
+    }
+}
+
 UINT_PTR AppBarService::queryPos(APPBARDATA& data) {
     Bar* bar = findBar(data.hWnd);
     if (bar == nullptr) return TRUE;
@@ -136,8 +143,11 @@ UINT_PTR AppBarService::getTaskbarPos(APPBARDATA& data) const {
     return TRUE;
 }
 
+// Only a registered bar takes an edge's auto-hide place (our reading of "Using Application
+// Desktop Toolbars": an auto-hide bar is an appbar, registered with ABM_NEW first).
 UINT_PTR AppBarService::setAutoHideBar(const APPBARDATA& data) {
     if (!validEdge(data.uEdge) || !host_.isWindow(data.hWnd)) return FALSE;
+    if (data.lParam != 0 && findBar(data.hWnd) == nullptr) return FALSE;
     HWND& holder = autoHide_[data.uEdge];
     if (data.lParam != 0) {
         if (taskbarHoldsAutoHide(data.uEdge)) return FALSE;
@@ -200,9 +210,7 @@ void AppBarService::fullScreenClosed() {
 // The registration and the claim stay, as the shell keeps them for a bar that never sent
 // ABM_REMOVE; only the edge's auto-hide place is given up.
 void AppBarService::windowDestroyed(HWND window) {
-    for (HWND& holder : autoHide_) {
-        if (holder == window) holder = nullptr;
-    }
+    releaseAutoHide(window);
 }
 
 void AppBarService::setScreenSize(int screenWidth, int screenHeight) {
@@ -282,6 +290,7 @@ void AppBarService::forgetBar(HWND window) {
                               [window](const Bar& bar) { return bar.window == window; });
     const bool hadClaim = found->claimed;
     bars_.erase(found);
+    releaseAutoHide(window);
     if (hadClaim) postToBars(ABN_POSCHANGED, 0, window);
     reportWorkArea(workBefore);
 }

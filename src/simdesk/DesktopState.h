@@ -325,7 +325,9 @@ void killWindowTimers(State& state, HWND window);
 // ---- Painting (Painting.cpp) ----
 void invalidateClient(State& state, Window& window, bool erase);
 void invalidateTree(State& state, Window& window);
-void eraseNow(State& state, HWND window);  // WM_ERASEBKGND for what awaits it, children too
+void invalidateResized(State& state, Window& window, int oldWidth, int oldHeight);
+void redrawNow(State& state, HWND window);  // WM_NCPAINT and WM_ERASEBKGND inside a resize
+void eraseNow(State& state, HWND window);   // WM_ERASEBKGND for what awaits it, children too
 bool takePaintMessage(State& state, MSG& message, HWND filter);
 void resizeSurface(Window& window);
 void closeWindowDcs(Window& window);
