@@ -338,7 +338,9 @@ struct Hit {
     HWND topLevel = nullptr;
     HWND target = nullptr;  // the deepest visible, enabled window under the point
 };
-Hit hitTest(State& state, POINT point);
+// `passed`: children that answered WM_NCHITTEST with HTTRANSPARENT, which the point passes
+// through to the windows beneath them.
+Hit hitTest(State& state, POINT point, const std::vector<HWND>& passed = {});
 // Whether an event goes into this program's queue: else another program's window (or the
 // bare desktop) takes it at once.
 bool forThisProgram(State& state, const InputEvent& event);
