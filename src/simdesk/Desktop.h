@@ -235,6 +235,9 @@ class Desktop {
     HWND activeWindow() const;  // any program's
     HWND capture() const;
     HWND focus() const;
+    // The pointer's shape as the program last set it (SetCursor, DefWindowProcA's WM_SETCURSOR
+    // setting the class cursor): the handle LoadCursorA(nullptr, IDC_x) gives; none at first.
+    HCURSOR cursor() const;
     // The windows that have a taskbar button: visible top-level windows of this program
     // without WS_EX_TOOLWINDOW that are unowned or have WS_EX_APPWINDOW.
     std::vector<HWND> taskbarButtons() const;

@@ -53,6 +53,7 @@ struct WindowClass {
     HINSTANCE instance = nullptr;
     HBRUSH background = nullptr;  // a brush, or COLOR_x + 1
     HICON icon = nullptr;
+    HCURSOR cursor = nullptr;  // what DefWindowProcA shows over the client area
     bool registered = true;
     int liveWindows = 0;
 };
@@ -222,6 +223,7 @@ struct Desktop::State final : AppBarService::Host {
     std::array<uint8_t, 256> keyState{};
     std::deque<InputEvent> input;  // not yet taken
     bool pressedHere = false;      // the buttons held were pressed into this program
+    HCURSOR cursor = nullptr;      // the pointer's shape, as SetCursor last made it
     bool dispatchAtOnce = true;    // what a test makes is dispatched at once
     struct LastPress {
         HWND window = nullptr;
@@ -326,8 +328,10 @@ void killWindowTimers(State& state, HWND window);
 void invalidateClient(State& state, Window& window, bool erase);
 void invalidateTree(State& state, Window& window);
 void invalidateResized(State& state, Window& window, int oldWidth, int oldHeight);
-void redrawNow(State& state, HWND window);  // WM_NCPAINT and WM_ERASEBKGND inside a resize
-void eraseNow(State& state, HWND window);   // WM_ERASEBKGND for what awaits it, children too
+void redrawNow(State& state, HWND window);
+// ---- Cursors (Cursors.cpp) ----
+HCURSOR systemCursor(LPCSTR name);         // WM_NCPAINT and WM_ERASEBKGND inside a resize
+void eraseNow(State& state, HWND window);  // WM_ERASEBKGND for what awaits it, children too
 bool takePaintMessage(State& state, MSG& message, HWND filter);
 void resizeSurface(Window& window);
 void closeWindowDcs(Window& window);
