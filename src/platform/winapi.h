@@ -73,6 +73,7 @@ SIMDESK_DECLARE_HANDLE(HFONT);
 SIMDESK_DECLARE_HANDLE(HBITMAP);
 SIMDESK_DECLARE_HANDLE(HICON);
 SIMDESK_DECLARE_HANDLE(HRGN);
+SIMDESK_DECLARE_HANDLE(HMONITOR);
 #undef SIMDESK_DECLARE_HANDLE
 typedef HINSTANCE HMODULE;
 typedef HICON HCURSOR;
@@ -211,6 +212,22 @@ typedef struct _AppBarData {
     RECT rc;
     LPARAM lParam;
 } APPBARDATA, *PAPPBARDATA;
+
+// Monitors.
+#define CCHDEVICENAME 32
+typedef struct tagMONITORINFO {
+    DWORD cbSize;
+    RECT rcMonitor;
+    RECT rcWork;
+    DWORD dwFlags;
+} MONITORINFO, *LPMONITORINFO;
+
+// As Windows declares it for C++: the longer record, passed where a MONITORINFO is asked for.
+typedef struct tagMONITORINFOEXA : public tagMONITORINFO {
+    CHAR szDevice[CCHDEVICENAME];
+} MONITORINFOEXA, *LPMONITORINFOEXA;
+
+typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
 
 // ---- Helpers ----
 #define LOWORD(l) ((WORD)(((ULONG_PTR)(l)) & 0xffff))
@@ -446,6 +463,16 @@ typedef struct _AppBarData {
 #define SM_CYFRAME 33
 #define SM_CXSIZEFRAME SM_CXFRAME
 #define SM_CYSIZEFRAME SM_CYFRAME
+#define SM_XVIRTUALSCREEN 76
+#define SM_YVIRTUALSCREEN 77
+#define SM_CXVIRTUALSCREEN 78
+#define SM_CYVIRTUALSCREEN 79
+#define SM_CMONITORS 80
+
+#define MONITOR_DEFAULTTONULL 0x00000000
+#define MONITOR_DEFAULTTOPRIMARY 0x00000001
+#define MONITOR_DEFAULTTONEAREST 0x00000002
+#define MONITORINFOF_PRIMARY 0x00000001
 
 #define SPI_GETWORKAREA 0x0030
 
@@ -538,6 +565,8 @@ typedef struct _AppBarData {
 #define ABM_GETAUTOHIDEBAR 0x00000007
 #define ABM_SETAUTOHIDEBAR 0x00000008
 #define ABM_WINDOWPOSCHANGED 0x0000009
+#define ABM_GETAUTOHIDEBAREX 0x0000000b
+#define ABM_SETAUTOHIDEBAREX 0x0000000c
 
 #define ABN_STATECHANGE 0x0000000
 #define ABN_POSCHANGED 0x0000001
@@ -644,6 +673,14 @@ int WINAPI GetSystemMetrics(int nIndex);
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 DWORD WINAPI GetSysColor(int nIndex);
 HBRUSH WINAPI GetSysColorBrush(int nIndex);
+
+// Monitors
+BOOL WINAPI EnumDisplayMonitors(HDC hdc, const RECT* lprcClip, MONITORENUMPROC lpfnEnum,
+                                LPARAM dwData);
+HMONITOR WINAPI MonitorFromPoint(POINT pt, DWORD dwFlags);
+HMONITOR WINAPI MonitorFromRect(const RECT* lprc, DWORD dwFlags);
+HMONITOR WINAPI MonitorFromWindow(HWND hwnd, DWORD dwFlags);
+BOOL WINAPI GetMonitorInfoA(HMONITOR hMonitor, LPMONITORINFO lpmi);
 
 // Painting
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);

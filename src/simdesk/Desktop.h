@@ -59,13 +59,37 @@
 
 namespace simdesk {
 
+// A monitor beside the primary one, in the coordinates of the virtual screen (the primary's
+// top left is (0, 0)). Monitors never overlap.
+struct Monitor {
+    RECT rect{};
+    int dpi = 96;  // its DPI; the system DPI unless said otherwise
+};
+
+struct MonitorInfo {
+    HMONITOR handle = nullptr;
+    std::string device;  // "\\.\DISPLAY1" ..., numbered in the order the monitors came
+    RECT rect{};
+    RECT workArea{};
+    int dpi = 96;
+    bool primary = false;
+};
+
 struct DesktopConfig {
+    // The primary monitor, at (0, 0).
     int width = 1024;
     int height = 768;
-    std::optional<Taskbar> taskbar;  // none by default
+    int dpi = 96;                       // the primary's
+    std::vector<Monitor> moreMonitors;  // the others, in their order
+    std::optional<Taskbar> taskbar;     // none by default
     // The user's application data folder (CSIDL_APPDATA). Empty: a fresh folder of this
     // desktop's own, made on first use and removed with the desktop.
     std::string appDataFolder;
+    // How much of the log trace() keeps: at least this many of the newest entries, and at
+    // most twice as many, so that a long run's memory stays flat. 0 keeps nothing: entries are
+    // then made only for onTrace listeners (a host streams its trace to where it goes), and
+    // not at all without one.
+    size_t traceKept = 4096;
 };
 
 enum class MouseButton { left, right, middle };
@@ -170,7 +194,7 @@ class Desktop {
     static Desktop* currentOrNull();
 
     // ---- Screen and shell ----
-    int width() const;
+    int width() const;  // the primary monitor's
     int height() const;
     // Notifies the bars as the shell does; like the input below, what it posts is dispatched
     // at once from a test and by the message loop from a driver. So are the calls on other
@@ -181,6 +205,15 @@ class Desktop {
     // rooms and the taskbar follow, the pointer is kept on the screen, and WM_DISPLAYCHANGE
     // (32 bits per pixel, the new size) is sent to every top-level window.
     void setScreenSize(int width, int height);
+    // Monitors: the primary first, then the others in the order they came. Adding, removing or
+    // moving one is a change of display settings: the shell's rooms follow, the pointer is
+    // kept on a monitor, and WM_DISPLAYCHANGE (the primary's size) is sent to every top-level
+    // window. Windows are not moved. The primary is neither removed nor moved.
+    std::vector<MonitorInfo> monitors() const;
+    HMONITOR addMonitor(Monitor monitor);
+    void removeMonitor(HMONITOR monitor);
+    void moveMonitor(HMONITOR monitor, RECT rect);
+    RECT virtualScreen() const;  // the bounds of every monitor
     // The shell ends and starts again: every registration and auto-hide place is forgotten,
     // and the registered message "TaskbarCreated" is posted to every top-level window.
     void restartShell();
@@ -257,16 +290,18 @@ class Desktop {
     int openDeviceContexts(HWND window) const;
     static GdiCounts gdiCounts();
 
-    const std::vector<TraceEntry>& trace() const;
+    const std::vector<TraceEntry>& trace() const;  // the newest entries, oldest first
     void clearTrace();
     // Called for each entry as it is logged (for live traces).
     void onTrace(std::function<void(const TraceEntry&)> listener);
 
     // ---- Pictures ----
     // The screen as the user sees it: windows bottom to top, frames and captions, client
-    // areas from their framebuffers, children on their parents, the taskbar.
+    // areas from their framebuffers, children on their parents, the taskbar. The surface
+    // spans the virtual screen, its (0, 0) at the virtual screen's top left; what lies
+    // between monitors is black.
     Surface renderScreen() const;
-    Pixel screenPixel(int x, int y) const;
+    Pixel screenPixel(int x, int y) const;            // screen coordinates
     void screenshot(const std::string& path) const;   // PNG
     const Surface& clientSurface(HWND window) const;  // a window's own framebuffer
 

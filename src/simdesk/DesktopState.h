@@ -85,6 +85,7 @@ struct Window {
     bool updatePending = false;
     bool erasePending = false;
     bool paintListed = false;  // in State::paintList
+    uint64_t stackMark = 0;    // the last walk down the z-order that passed it (ZOrder.cpp)
     RECT updateRect{};         // client coordinates
     std::vector<HDC> openDcs;  // from GetDC and BeginPaint, closed when the window goes
 
@@ -177,12 +178,21 @@ struct GlideStep {
     POINT to{};
 };
 
+// A monitor as the window manager keeps it; its handle is its serial number.
+struct MonitorState {
+    HMONITOR handle = nullptr;
+    RECT rect{};
+    int dpi = 96;
+};
+
 struct Desktop::State final : AppBarService::Host {
     State(Desktop& owner, const DesktopConfig& config);
 
     Desktop& desktop;
-    int width;
+    int width;  // the primary monitor's
     int height;
+    std::vector<MonitorState> monitors;  // the primary first
+    uintptr_t monitorSerial = 0;
 
     // Windows: a table of slots, a handle being a slot index and the slot's generation.
     std::vector<std::unique_ptr<Window>> slots;
@@ -195,6 +205,7 @@ struct Desktop::State final : AppBarService::Host {
         std::vector<HWND> windows;
         std::vector<size_t> best, candidate;  // their places in the paint walk, reused
     } paintList;
+    uint64_t stackWalks = 0;  // walks down the z-order that mark the windows they pass
     HWND desktopWindow = nullptr;
     HWND shellWindow = nullptr;
     int defaultPlacements = 0;  // CW_USEDEFAULT windows placed so far (they cascade)
@@ -244,6 +255,7 @@ struct Desktop::State final : AppBarService::Host {
     std::vector<std::string> programIcons;
 
     // The log.
+    size_t traceKept;
     std::vector<TraceEntry> trace;
     std::vector<std::function<void(const TraceEntry&)>> listeners;
 
@@ -283,6 +295,15 @@ bool visibleOnScreen(const State& state, const Window& window);  // it and every
 Window* topLevelOf(State& state, Window& window);
 bool isDescendant(const State& state, HWND ancestor, HWND window);
 bool rectsEqual(const RECT& a, const RECT& b);
+
+// ---- Monitors (Monitors.cpp) ----
+void addFirstMonitors(State& state, const DesktopConfig& config);
+const MonitorState* findMonitor(const State& state, HMONITOR handle);
+// As MonitorFromRect and MonitorFromPoint judge it, with MONITOR_DEFAULTTO* `flags`.
+const MonitorState* monitorFromRect(const State& state, const RECT& rect, DWORD flags);
+RECT virtualScreen(const State& state);
+POINT keepOnMonitors(const State& state, POINT point);  // the nearest point on a monitor
+void monitorsChanged(State& state);  // the shell follows, WM_DISPLAYCHANGE is sent
 
 // ---- Creation and destruction (Windows.cpp) ----
 HWND createWindow(State& state, DWORD exStyle, WindowClass& windowClass, LPCSTR name, DWORD style,
@@ -366,6 +387,10 @@ void createShellWindows(State& state);
 
 // ---- The log (Trace.cpp) ----
 std::string windowName(const State& state, HWND window);
+// Whether anyone keeps or reads the log: entries need not be made otherwise.
+inline bool tracing(const State& state) {
+    return state.traceKept > 0 || !state.listeners.empty();
+}
 void logEntry(State& state, TraceEntry entry);
 
 }  // namespace simdesk

@@ -111,7 +111,8 @@ void deliverPointer(State& state) {
 
 void Desktop::movePointer(int x, int y) {
     State& state = *state_;
-    const POINT to{std::clamp(x, 0, state.width - 1), std::clamp(y, 0, state.height - 1)};
+    // The pointer never leaves the monitors; between two of them it stops at the nearer.
+    const POINT to = keepOnMonitors(state, POINT{x, y});
     if (to.x == state.pointer.x && to.y == state.pointer.y) return;
     state.pointer = to;
     deliverPointer(state);
@@ -121,8 +122,9 @@ void Desktop::movePointer(int x, int y) {
 // In steps of about 10 ms, each a mouse move at its own time, timers firing in between.
 void Desktop::movePointer(int x, int y, uint64_t overMs) {
     State& state = *state_;
-    x = std::clamp(x, 0, state.width - 1);
-    y = std::clamp(y, 0, state.height - 1);
+    const POINT end = keepOnMonitors(state, POINT{x, y});
+    x = end.x;
+    y = end.y;
     const POINT from = state.pointer;
     const uint64_t start = state.now;
     const uint64_t steps = std::max<uint64_t>(1, overMs / 10);
