@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154  # shot is screen.sh's
 # Two monitors for Wine: an Xvfb host screen, and on it Xephyr with two screens joined by
 # Xinerama (RANDR off, so that Wine's X11 driver reads Xinerama's heads), the primary
 # (0, 0, 1024, 768) and a second (1024, 0, 2304, 1024). Wine runs without a virtual desktop,
