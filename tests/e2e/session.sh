@@ -87,12 +87,13 @@ wine_pids() {
 
 program_running() { [ -n "$(wine_pids Slidock.exe)" ]; }
 
-# Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards).
+# Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards), with the
+# arguments given (/remember).
 launch_program() {
     local dir
     dir=$(dirname "$SLIDOCK_EXE")
     (cd "$dir" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
-        "$(basename "$SLIDOCK_EXE")") >>"$E2E_WORK/wine.log" 2>&1 &
+        "$(basename "$SLIDOCK_EXE")" "$@") >>"$E2E_WORK/wine.log" 2>&1 &
 }
 
 # The program's settings folder in the prefix (%APPDATA%\Slidock), for each user it has.
@@ -104,13 +105,14 @@ settings_folders() {
     return 0
 }
 
-# The cases share the prefix: each starts without the settings an earlier case's bar left.
+# A session starts without the settings that an earlier session of its case left.
 forget_settings() {
     local folder
     for folder in $(settings_folders); do rm -rf "$folder"; done
 }
 
-# Starts the program on a fresh screen and waits until the bar has slid open on the right.
+# Starts the program on a fresh screen, with the arguments given, and waits until the bar has
+# slid open on the right.
 start_session() {
     [ -f "$SLIDOCK_EXE" ] ||
         fail "no $SLIDOCK_EXE: build it with 'cmake --preset mingw-i686 && cmake --build --preset mingw-i686'"
@@ -118,18 +120,28 @@ start_session() {
     wine_env
     start_display
     trap end_session EXIT
-    launch_program
+    launch_program "$@"
     # The bar has painted once its bevel stands where it opens on the right edge. The first
     # start in a new prefix takes a few seconds.
     expect_within 30000 "the bar painted on the right edge" 974,400=light 975,400=white
     # Nothing else is on the screen yet: its bottom-left corner shows the desktop.
     COLOUR[desktop]=$(pixel 10 $((SCREEN_H - 10)))
     log "started; the desktop's colour is ${COLOUR[desktop]}"
+    # The cases tell the bar from the desktop by these colours: a desktop of one of the bar's
+    # own would let a bar that is not there pass for one that is, or the other way round.
+    local name
+    for name in light white black; do
+        [ "${COLOUR[desktop]}" != "${COLOUR[$name]}" ] ||
+            fail "the desktop's colour ${COLOUR[desktop]} is the bar's own $name"
+    done
 }
 
 # Chooses "Exit" from the bar's pop-up menu, opened with a right click at x y.
 exit_via_menu() {  # x y
     local before="$E2E_WORK/before-menu.rgb" box deadline
+    # So that expect_program_ended judges the end of a program that was there to end.
+    program_running || fail "Slidock.exe is not running before \"Exit\""
+    exit_chosen=1
     pointer_to "$1" "$2"
     capture && cp "$shot" "$before"
     xdotool click 3
@@ -150,6 +162,8 @@ exit_via_menu() {  # x y
 }
 
 expect_program_ended() {
+    [ "${exit_chosen:-0}" -eq 1 ] || fail "no running Slidock.exe was told to exit"
+    exit_chosen=0
     local deadline=$(($(now_ms) + 10000))
     while program_running; do
         [ "$(now_ms)" -lt "$deadline" ] || fail "Slidock.exe still runs 10 s after \"Exit\""

@@ -2,19 +2,11 @@
 // (the room on the bar's edge, and what it grants of a claim), never from the component.
 #include "Invariants.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
-#include "slidock/Slidock.h"
-
-// What no user can observe but a settled session must still find so; the component declares
-// this struct its friend.
-struct TSlidockProbe {
-    static bool InDrag(const TSlidock& bar) { return bar.FInDrag; }
-    static bool SideApplied(const TSlidock& bar) { return bar.FSideApplied; }
-    static bool SlideTimerOn(const TSlidock& bar) {
-        return bar.FSlideTimer != nullptr && bar.FSlideTimer->Enabled();
-    }
-};
+#include "Probe.h"
 
 namespace randomsession {
 
@@ -95,13 +87,42 @@ void CheckOnEdge(const Subject& s, RECT form, Violations& out) {
         out.push_back({"claim", "the shell holds " + Text(registration->claim) + " on edge " +
                                     std::to_string(registration->claimEdge) + ", expected " +
                                     Text(granted) + " on edge " + std::to_string(edge)});
-    // With the pointer away, the watch closes an auto-hiding bar unless its form is active.
-    const bool mayBeOpen =
-        !bar.AutoHide() || s.fullScreenOpen || s.desktop->activeWindow() == s.window;
+    // With the pointer away, the watch closes an auto-hiding bar unless its form is active. A
+    // bar about as thick as the screen leaves no place away from it: the pointer stays on it.
+    const POINT p = s.desktop->pointer();
+    const RECT& o = places.open;
+    const bool pointerOnBar = p.x >= o.left && p.x < o.right && p.y >= o.top && p.y < o.bottom;
+    const bool mayBeOpen = !bar.AutoHide() || s.fullScreenOpen ||
+                           s.desktop->activeWindow() == s.window || pointerOnBar;
     if (!Same(form, places.hidden) && !(mayBeOpen && Same(form, places.open)))
         out.push_back({mayBeOpen ? "place on edge" : "not hidden",
                        "form at " + Text(form) + ", open place " + Text(places.open) +
                            ", hidden place " + Text(places.hidden)});
+}
+
+// The window the shell names as the auto-hide bar of `edge`.
+HWND AutoHideHolder(UINT edge) {
+    APPBARDATA data{};
+    data.cbSize = sizeof data;
+    data.uEdge = edge;
+    return reinterpret_cast<HWND>(SHAppBarMessage(ABM_GETAUTOHIDEBAR, &data));
+}
+
+// The bar holds the auto-hide place of an edge exactly while it auto-hides docked there; the
+// taskbar, when it auto-hides on that edge, is named instead, and a bar on an edge whose place
+// another window already held docks without auto-hide. `docked` is the bar's edge, or -1.
+void CheckAutoHidePlaces(const Subject& s, HWND window, int docked, bool autoHide,
+                         Violations& out) {
+    const std::optional<simdesk::Taskbar>& taskbar = s.desktop->shell().taskbar();
+    for (UINT edge = 0; edge < 4; ++edge) {
+        const HWND holder = AutoHideHolder(edge);
+        const bool shouldHold = autoHide && docked == static_cast<int>(edge);
+        const bool taskbarThere = taskbar && taskbar->autoHide && taskbar->edge == edge;
+        if (holder == window && !shouldHold)
+            out.push_back({"auto-hide place kept", "on edge " + std::to_string(edge)});
+        if (shouldHold && holder != window && !taskbarThere)
+            out.push_back({"auto-hide place not held", "on edge " + std::to_string(edge)});
+    }
 }
 
 void CheckOnDesktop(const Subject& s, RECT form, Violations& out) {
@@ -113,7 +134,10 @@ void CheckOnDesktop(const Subject& s, RECT form, Violations& out) {
         out.push_back({"desktop size", "form at " + Text(form) + ", desktop size " +
                                            std::to_string(bar.WidthOnDesktop()) + " by " +
                                            std::to_string(bar.HeightOnDesktop())});
-    if (form.right <= 0 || form.bottom <= 0 || form.left >= s.desktop->width() ||
+    // A form of no width or height is judged as if it were one pixel wide or high.
+    const LONG right = std::max(form.right, form.left + 1);
+    const LONG bottom = std::max(form.bottom, form.top + 1);
+    if (right <= 0 || bottom <= 0 || form.left >= s.desktop->width() ||
         form.top >= s.desktop->height())
         out.push_back({"off the screen", "form at " + Text(form)});
 }
@@ -135,6 +159,7 @@ Violations CheckSettled(const Subject& s) {
         if (s.formerWindow != nullptr && Registration(*s.desktop, s.formerWindow) != nullptr)
             out.push_back({"registration left",
                            s.window == nullptr ? "after the form is gone" : "after the component"});
+        if (s.formerWindow != nullptr) CheckAutoHidePlaces(s, s.formerWindow, -1, false, out);
         return out;
     }
     const TSlidock& bar = *s.bar;
@@ -142,7 +167,10 @@ Violations CheckSettled(const Subject& s) {
     if (TSlidockProbe::SlideTimerOn(bar)) out.push_back({"slide timer running", ""});
     if (!TSlidockProbe::SideApplied(bar)) out.push_back({"side not applied", "after the show"});
     const RECT form = s.desktop->info(s.window).value().rect;
-    if (bar.ScreenSide() == ssOnDesktop) {
+    const bool onEdge = bar.ScreenSide() != ssOnDesktop;
+    CheckAutoHidePlaces(s, s.window, onEdge ? static_cast<int>(bar.ScreenSide()) : -1,
+                        onEdge && bar.AutoHide(), out);
+    if (!onEdge) {
         CheckOnDesktop(s, form, out);
     } else {
         CheckOnEdge(s, form, out);

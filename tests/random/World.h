@@ -15,7 +15,9 @@
 
 namespace randomsession {
 
-enum class WorldKind { bar, demo };
+// The demonstration runs as it starts by default, keeping nothing, or asked to remember the
+// bar's settings between runs.
+enum class WorldKind { bar, demo, remembering };
 
 // What the generator aims at.
 struct Scene {
@@ -25,6 +27,11 @@ struct Scene {
     bool hasBar = false;
     RECT bar{};  // the bar form's window
     TScreenSide side = ssLeft;
+    RECT room{};        // the free area a drag of the bar reads
+    int barWidth = 0;   // the bar's thickness on the left and right edges
+    int barHeight = 0;  // and on the top and bottom
+    int barWidthOnDesktop = 0;
+    int barHeightOnDesktop = 0;
     std::vector<POINT> targets;   // controls worth a click: buttons, fields, boxes, menu items
     std::vector<POINT> fields;    // the edit fields among them
     std::optional<POINT> commit;  // the button that applies what the fields hold ("Apply")
@@ -71,7 +78,7 @@ class World {
 };
 
 std::unique_ptr<World> MakeBarWorld(simdesk::Desktop& desktop);
-std::unique_ptr<World> MakeDemoWorld(simdesk::Desktop& desktop);
+std::unique_ptr<World> MakeDemoWorld(simdesk::Desktop& desktop, bool remember);
 std::unique_ptr<World> MakeWorld(WorldKind kind, simdesk::Desktop& desktop);
 
 }  // namespace randomsession

@@ -215,6 +215,9 @@ simdesk::DesktopConfig desktopConfig(const Options& options) {
     config.height = options.screenHeight;
     config.moreMonitors = options.moreMonitors;
     config.taskbar = options.taskbar;
+    // The trace goes out as it happens (to standard output, to trace.txt), so a run of any
+    // length holds none of it.
+    config.traceKept = 0;
     return config;
 }
 
