@@ -23,11 +23,13 @@ wine_env() {
 
 # ---- The screen ----
 
-start_display() {
+start_display() { start_display_sized "$SCREEN_W" "$SCREEN_H"; }
+
+start_display_sized() {  # width height
     local fd_file="$E2E_WORK/display"
     : >"$fd_file"
     # -displayfd makes Xvfb pick a free display and write its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset \
         3>"$fd_file" >"$E2E_WORK/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local deadline=$(($(now_ms) + 10000))
@@ -181,6 +183,11 @@ end_session() {
             wineserver -k 2>/dev/null || true
             timeout 30 wineserver -w || log "wineserver did not end"
         fi
+    fi
+    # Xephyr's two monitors (monitors.sh), then the screen it stands on.
+    if [ -n "${monitors_pid:-}" ]; then
+        kill "$monitors_pid" 2>/dev/null || true
+        wait "$monitors_pid" 2>/dev/null || true
     fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
