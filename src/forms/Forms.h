@@ -40,7 +40,8 @@ class TForm : public TWinControl {
     // Scaling of a stored design to the screen: a design made at PixelsPerInch with fonts of
     // TextHeight pixels is scaled when it is loaded, if Scaled: the font by the screen's
     // pixels per inch over PixelsPerInch, places and sizes by the resulting text height over
-    // TextHeight.
+    // TextHeight. When the window's DPI changes (WM_DPICHANGED), a scaled form scales its
+    // font, places and sizes by the new DPI over PixelsPerInch, which becomes the new DPI.
     bool Scaled() const { return FScaled; }
     void SetScaled(bool Value) { FScaled = Value; }
     int PixelsPerInch() const { return FPixelsPerInch; }
@@ -80,6 +81,7 @@ class TForm : public TWinControl {
     // cancel button; whether a button took the key.
     bool DialogKey(WPARAM Key);
     void ScaleToScreen();
+    void DpiChanged(TMessage& Message);
     void ApplyPosition();
     SIZE FrameSize() const;  // outer size minus client size
 

@@ -57,7 +57,16 @@ struct DesktopConfig {
     // The user's application data folder (CSIDL_APPDATA). Empty: a fresh folder of this
     // desktop's own, made on first use and removed with the desktop.
     std::string appDataFolder;
+    // Dots per inch: the system's (LOGPIXELSY, GetDpiForSystem) and the screen's at the start.
+    // 96 is 100 %, 120 125 %, 144 150 %, 192 200 %.
+    int dpi = 96;
+    // As Windows 11 does: a change of the screen's DPI sends WM_DPICHANGED to no
+    // WS_EX_TOOLWINDOW window. Off, as Windows 10 does, every top-level window gets it.
+    bool dpiChangeSkipsToolWindows = false;
 };
+
+// A DPI the desktop accepts: 48 to 480 (50 % to 500 %); anything else throws.
+void checkDpi(int dpi);
 
 enum class MouseButton { left, right, middle };
 
@@ -172,6 +181,16 @@ class Desktop {
     // rooms and the taskbar follow, the pointer is kept on the screen, and WM_DISPLAYCHANGE
     // (32 bits per pixel, the new size) is sent to every top-level window.
     void setScreenSize(int width, int height);
+    // The DPI of the screen, as the user's choice of a scale in the display settings sets it
+    // while a program runs: the system DPI stays as it was (Windows changes it only at the
+    // next sign-in), every top-level window of this program, being per-monitor aware as its
+    // manifest declares, is now of the new DPI (GetDpiForWindow), and each gets WM_DPICHANGED
+    // with the new DPI in both words of wParam and, in lParam, a suggested rectangle: its
+    // top-left kept and its size scaled by new over old. Tool windows get none when the
+    // desktop was made with dpiChangeSkipsToolWindows.
+    void setScreenDpi(int dpi);
+    int screenDpi() const;
+    int systemDpi() const;
     // The shell ends and starts again: every registration and auto-hide place is forgotten,
     // and the registered message "TaskbarCreated" is posted to every top-level window.
     void restartShell();

@@ -132,6 +132,11 @@ struct Desktop::State final : AppBarService::Host {
     Desktop& desktop;
     int width;
     int height;
+    // Dots per inch (Dpi.cpp): the system's, fixed for the program's life as Windows fixes it
+    // at sign-in, and the screen's, which the user may change while it runs.
+    int systemDpi;
+    int screenDpi;
+    bool dpiChangeSkipsToolWindows;
 
     // Windows: a table of slots, a handle being a slot index and the slot's generation.
     std::vector<std::unique_ptr<Window>> slots;

@@ -16,8 +16,8 @@ void TSlidock::ApplySide() {
 
     if (FScreenSide == ssOnDesktop) {
         // Runs in full at every call: a later show gives the form its desktop size again.
-        FForm->SetWidth(FWidthOnDesktop);
-        FForm->SetHeight(FHeightOnDesktop);
+        FForm->SetWidth(Pixels(FWidthOnDesktop));
+        FForm->SetHeight(Pixels(FHeightOnDesktop));
         KeepOnScreen();
         FSideApplied = true;
         Restack(FForm->Handle(), HWND_TOPMOST);
@@ -46,21 +46,23 @@ void TSlidock::DockOnEdge() {
     FAutoHideSet = false;
 
     // Just beyond the edge, off the screen, at the bar's thickness.
+    const int width = Pixels(FWidth);
+    const int height = Pixels(FHeight);
     switch (FScreenSide) {
         case ssLeft:
-            FForm->SetWidth(FWidth);
-            FForm->SetLeft(-FWidth);
+            FForm->SetWidth(width);
+            FForm->SetLeft(-width);
             break;
         case ssRight:
-            FForm->SetWidth(FWidth);
+            FForm->SetWidth(width);
             FForm->SetLeft(GetSystemMetrics(SM_CXSCREEN));
             break;
         case ssTop:
-            FForm->SetHeight(FHeight);
-            FForm->SetTop(-FHeight);
+            FForm->SetHeight(height);
+            FForm->SetTop(-height);
             break;
         default:
-            FForm->SetHeight(FHeight);
+            FForm->SetHeight(height);
             FForm->SetTop(GetSystemMetrics(SM_CYSCREEN));
             break;
     }
@@ -89,28 +91,30 @@ void TSlidock::PlaceOnEdge() {
     const RECT room = FAppBarData.rc;  // the part of the edge the other toolbars leave
 
     const bool sideways = FAppBarData.uEdge == ABE_LEFT || FAppBarData.uEdge == ABE_RIGHT;
-    const int thickness = FAutoHide ? int{FDelta} : sideways ? int{FWidth} : int{FHeight};
+    const int width = Pixels(FWidth);
+    const int height = Pixels(FHeight);
+    const int thickness = FAutoHide ? Pixels(FDelta) : sideways ? width : height;
     // The open rectangle differs from the room in one side; the claimed one keeps `thickness`
     // pixels inside the room, against its outer edge.
     RECT open = room;
     RECT claim = room;
     switch (FAppBarData.uEdge) {
         case ABE_LEFT:
-            open.right = room.left + FWidth;
-            claim.left = room.left + thickness - FWidth;
+            open.right = room.left + width;
+            claim.left = room.left + thickness - width;
             claim.right = room.left + thickness;
             break;
         case ABE_TOP:
-            open.bottom = room.top + FHeight;
-            claim.top = room.top + thickness - FHeight;
+            open.bottom = room.top + height;
+            claim.top = room.top + thickness - height;
             claim.bottom = room.top + thickness;
             break;
         case ABE_RIGHT:
-            open.left = room.right - FWidth;
+            open.left = room.right - width;
             claim.left = room.right - thickness;
             break;
         default:
-            open.top = room.bottom - FHeight;
+            open.top = room.bottom - height;
             claim.top = room.bottom - thickness;
             break;
     }
@@ -131,9 +135,9 @@ void TSlidock::PlaceOnEdge() {
     FHiddenTop = claim.top;
 
     if (FScreenSide == ssLeft || FScreenSide == ssRight) {
-        FEdgePlace = RECT{claim.left, claim.top, claim.left + FWidth, claim.bottom};
+        FEdgePlace = RECT{claim.left, claim.top, claim.left + width, claim.bottom};
     } else {
-        FEdgePlace = RECT{claim.left, claim.top, claim.right, claim.top + FHeight};
+        FEdgePlace = RECT{claim.left, claim.top, claim.right, claim.top + height};
     }
     MoveWindow(FForm->Handle(), FEdgePlace.left, FEdgePlace.top, FEdgePlace.right - FEdgePlace.left,
                FEdgePlace.bottom - FEdgePlace.top, TRUE);
@@ -161,10 +165,10 @@ void TSlidock::SinkIfHidden() {
             againstOuterEdge = FOpenTop == 0;
             break;
         case ssRight:
-            againstOuterEdge = FHiddenLeft == GetSystemMetrics(SM_CXSCREEN) - FDelta;
+            againstOuterEdge = FHiddenLeft == GetSystemMetrics(SM_CXSCREEN) - Pixels(FDelta);
             break;
         case ssBottom:
-            againstOuterEdge = FHiddenTop == GetSystemMetrics(SM_CYSCREEN) - FDelta;
+            againstOuterEdge = FHiddenTop == GetSystemMetrics(SM_CYSCREEN) - Pixels(FDelta);
             break;
         case ssOnDesktop:
             break;

@@ -6,6 +6,7 @@
 
 // A bar not yet shown docks on the new screen at its first show.
 void TSlidock::OwnerDisplayChanged() {
+    CheckWindowDpi();
     if (!FSideApplied) return;
     CancelDrag();
     if (FScreenSide == ssOnDesktop) {
