@@ -696,9 +696,9 @@ inline UINT WindowDpi(HWND hwnd) {
         reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void (*)()>(
             GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
     if (getDpiForWindow != nullptr) return getDpiForWindow(hwnd);
-    HDC screen = GetDC(nullptr);
+    HDC screen = GetDC(GetDesktopWindow());
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    ReleaseDC(GetDesktopWindow(), screen);
     return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
 #else
     return GetDpiForWindow(hwnd);
