@@ -84,6 +84,12 @@ Options parseOptions(const std::vector<std::string>& arguments, bool displayPres
         const std::string& argument = arguments[i];
         if (argument == "--screen") {
             parseScreen(valueOf(arguments, i), options);
+        } else if (argument == "--dpi") {
+            const std::string& value = valueOf(arguments, i);
+            const auto dpi = number(value, 48, 480);
+            if (!dpi)
+                throw OptionError("--dpi wants 48 to 480 dots per inch, not \"" + value + "\"");
+            options.dpi = *dpi;
         } else if (argument == "--taskbar") {
             parseTaskbar(valueOf(arguments, i), options);
         } else if (argument == "--script") {
@@ -115,6 +121,8 @@ std::string usage(const std::string& programName) {
            "Runs the program on a simulated desktop.\n"
            "\n"
            "  --screen WxH           size of the simulated screen (default 1024x768)\n"
+           "  --dpi N                dots per inch of the system and the screen (default 96;\n"
+           "                         120 is 125 %, 144 150 %, 192 200 %)\n"
            "  --taskbar EDGE:THICK   a taskbar on EDGE (left, top, right, bottom), THICK pixels\n"
            "  --taskbar none         no taskbar (the default)\n"
            "  --script FILE          play an input script; the program is closed at its end\n"
@@ -155,6 +163,7 @@ simdesk::DesktopConfig desktopConfig(const Options& options) {
     config.width = options.screenWidth;
     config.height = options.screenHeight;
     config.taskbar = options.taskbar;
+    config.dpi = options.dpi;
     return config;
 }
 

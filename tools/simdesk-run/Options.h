@@ -15,6 +15,7 @@ struct Options {
     int screenWidth = 1024;
     int screenHeight = 768;
     std::optional<simdesk::Taskbar> taskbar;  // none unless asked for
+    int dpi = 96;                             // the system's and the screen's
     std::string scriptPath;                   // empty: no script
     std::string shotsDir;                     // empty: shots go where the script names them
     bool trace = false;
