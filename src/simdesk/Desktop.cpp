@@ -50,7 +50,6 @@ State::State(Desktop& owner, const DesktopConfig& config)
       dpiChangeSkipsToolWindows(config.dpiChangeSkipsToolWindows),
       shell(*this, width, height),
       appData(config.appDataFolder) {
-    timers.reserve(64);
     trace.reserve(256);
 }
 
