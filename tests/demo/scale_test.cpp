@@ -13,6 +13,7 @@ struct Scale {
     int thickness;      // 50 units
     int desktopWidth;   // 80 units
     int desktopHeight;  // 160 units
+    SIZE monitor;       // the "Monitor" button, scaled with the font's text height
 };
 
 void PrintTo(const Scale& s, std::ostream* os) {
@@ -60,6 +61,13 @@ class ScaledDemoTest : public DemoTest, public ::testing::WithParamInterface<Sca
 
 TEST_P(ScaledDemoTest, NoButtonRunsOutsideTheBarOnAnySide) {
     Wait(100);
+    // As Wine draws it at 96, 120 and 144 with its fonts; at 192 no larger strike of the 120-DPI
+    // "MS Sans Serif" fits the 21-pixel font, so the text, and the buttons, stay as at 144.
+    Then([this] {
+        const RECT r = WindowRect(Form1->Button2);
+        EXPECT_EQ(r.right - r.left, GetParam().monitor.cx);
+        EXPECT_EQ(r.bottom - r.top, GetParam().monitor.cy);
+    });
     ExpectFitting(ssRight, "at start-up");
     // Each drag starts at a point of the bar clear of its buttons.
     Drag({1019, 700}, {512, 4});
@@ -80,12 +88,11 @@ TEST_P(ScaledDemoTest, NoButtonRunsOutsideTheBarOnAnySide) {
     RunProgram();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ScaledDemoTest,
-                         ::testing::Values(Scale{96, 50, 80, 160}, Scale{120, 63, 100, 200},
-                                           Scale{144, 75, 120, 240}, Scale{192, 100, 160, 320}),
-                         [](const ::testing::TestParamInfo<Scale>& scale) {
-                             return std::to_string(scale.param.dpi);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scales, ScaledDemoTest,
+    ::testing::Values(Scale{96, 50, 80, 160, {46, 20}}, Scale{120, 63, 100, 200, {57, 25}},
+                      Scale{144, 75, 120, 240, {71, 31}}, Scale{192, 100, 160, 320, {71, 31}}),
+    [](const ::testing::TestParamInfo<Scale>& scale) { return std::to_string(scale.param.dpi); });
 
 }  // namespace
 }  // namespace demotest
