@@ -110,6 +110,7 @@ case_dpi_message() {
     helper=$(post_dpi_helper)
     [ -f "$helper" ] || fail "no $helper: build the mingw-i686 preset"
     start_session
+    save_screenshot open-right-96
     # In the bar's virtual desktop, where its window is to be found.
     (cd "$(dirname "$helper")" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
         "$(basename "$helper")" 144) >"$E2E_WORK/helper.log" 2>&1
