@@ -73,6 +73,7 @@ SIMDESK_DECLARE_HANDLE(HFONT);
 SIMDESK_DECLARE_HANDLE(HBITMAP);
 SIMDESK_DECLARE_HANDLE(HICON);
 SIMDESK_DECLARE_HANDLE(HRGN);
+SIMDESK_DECLARE_HANDLE(HMONITOR);
 #undef SIMDESK_DECLARE_HANDLE
 typedef HINSTANCE HMODULE;
 typedef HICON HCURSOR;
@@ -212,6 +213,22 @@ typedef struct _AppBarData {
     LPARAM lParam;
 } APPBARDATA, *PAPPBARDATA;
 
+// Monitors.
+#define CCHDEVICENAME 32
+typedef struct tagMONITORINFO {
+    DWORD cbSize;
+    RECT rcMonitor;
+    RECT rcWork;
+    DWORD dwFlags;
+} MONITORINFO, *LPMONITORINFO;
+
+// As Windows declares it for C++: the longer record, passed where a MONITORINFO is asked for.
+typedef struct tagMONITORINFOEXA : public tagMONITORINFO {
+    CHAR szDevice[CCHDEVICENAME];
+} MONITORINFOEXA, *LPMONITORINFOEXA;
+
+typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
+
 // ---- Helpers ----
 #define LOWORD(l) ((WORD)(((ULONG_PTR)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((ULONG_PTR)(l)) >> 16) & 0xffff))
@@ -265,6 +282,9 @@ typedef struct _AppBarData {
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
+#define WM_SYSKEYDOWN 0x0104
+#define WM_SYSKEYUP 0x0105
+#define WM_SYSCHAR 0x0106
 #define WM_COMMAND 0x0111
 #define WM_TIMER 0x0113
 #define WM_CTLCOLOREDIT 0x0133
@@ -300,7 +320,11 @@ typedef struct _AppBarData {
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
 
+#define HTERROR (-2)
+#define HTTRANSPARENT (-1)
+#define HTNOWHERE 0
 #define HTCLIENT 1
+#define HTCAPTION 2
 
 #define SIZE_RESTORED 0
 
@@ -437,6 +461,16 @@ typedef struct _AppBarData {
 #define SM_CYFRAME 33
 #define SM_CXSIZEFRAME SM_CXFRAME
 #define SM_CYSIZEFRAME SM_CYFRAME
+#define SM_XVIRTUALSCREEN 76
+#define SM_YVIRTUALSCREEN 77
+#define SM_CXVIRTUALSCREEN 78
+#define SM_CYVIRTUALSCREEN 79
+#define SM_CMONITORS 80
+
+#define MONITOR_DEFAULTTONULL 0x00000000
+#define MONITOR_DEFAULTTOPRIMARY 0x00000001
+#define MONITOR_DEFAULTTONEAREST 0x00000002
+#define MONITORINFOF_PRIMARY 0x00000001
 
 #define SPI_GETWORKAREA 0x0030
 
@@ -529,6 +563,8 @@ typedef struct _AppBarData {
 #define ABM_GETAUTOHIDEBAR 0x00000007
 #define ABM_SETAUTOHIDEBAR 0x00000008
 #define ABM_WINDOWPOSCHANGED 0x0000009
+#define ABM_GETAUTOHIDEBAREX 0x0000000b
+#define ABM_SETAUTOHIDEBAREX 0x0000000c
 
 #define ABN_STATECHANGE 0x0000000
 #define ABN_POSCHANGED 0x0000001
@@ -619,6 +655,7 @@ HWND WINAPI SetCapture(HWND hWnd);
 BOOL WINAPI ReleaseCapture(void);
 HWND WINAPI GetCapture(void);
 SHORT WINAPI GetKeyState(int nVirtKey);
+SHORT WINAPI GetAsyncKeyState(int vKey);
 HWND WINAPI GetActiveWindow(void);
 HWND WINAPI SetActiveWindow(HWND hWnd);
 HWND WINAPI GetForegroundWindow(void);
@@ -633,6 +670,14 @@ UINT WINAPI GetDpiForSystem(void);
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 DWORD WINAPI GetSysColor(int nIndex);
 HBRUSH WINAPI GetSysColorBrush(int nIndex);
+
+// Monitors
+BOOL WINAPI EnumDisplayMonitors(HDC hdc, const RECT* lprcClip, MONITORENUMPROC lpfnEnum,
+                                LPARAM dwData);
+HMONITOR WINAPI MonitorFromPoint(POINT pt, DWORD dwFlags);
+HMONITOR WINAPI MonitorFromRect(const RECT* lprc, DWORD dwFlags);
+HMONITOR WINAPI MonitorFromWindow(HWND hwnd, DWORD dwFlags);
+BOOL WINAPI GetMonitorInfoA(HMONITOR hMonitor, LPMONITORINFO lpmi);
 
 // Painting
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);

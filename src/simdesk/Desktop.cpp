@@ -1,5 +1,6 @@
 // The Desktop itself: making one (with the shell's windows and the standard controls),
 // which one is current, and what tests and hosts can inspect of its windows.
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -46,11 +47,11 @@ State::State(Desktop& owner, const DesktopConfig& config)
       width(config.width),
       height(config.height),
       systemDpi(config.dpi),
-      screenDpi(config.dpi),
       dpiChangeSkipsToolWindows(config.dpiChangeSkipsToolWindows),
       shell(*this, width, height),
-      appData(config.appDataFolder) {
-    trace.reserve(256);
+      appData(config.appDataFolder),
+      traceKept(config.traceKept) {
+    trace.reserve(std::min<size_t>(traceKept, 256));
 }
 
 State& currentState() {
@@ -62,6 +63,7 @@ Desktop::Desktop(DesktopConfig config) : state_(std::make_unique<State>(*this, c
         throw std::invalid_argument("simdesk: a desktop needs a positive width and height");
     checkDpi(config.dpi);
     currentDesktop = this;
+    addFirstMonitors(*state_, config);
     registerDesktopClasses(*state_);
     createShellWindows(*state_);
     registerStandardControls();

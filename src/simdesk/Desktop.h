@@ -50,19 +50,42 @@
 
 namespace simdesk {
 
+// A monitor beside the primary one, in the coordinates of the virtual screen (the primary's
+// top left is (0, 0)). Monitors never overlap.
+struct Monitor {
+    RECT rect{};
+    int dpi = 96;  // its DPI; the system DPI unless said otherwise
+};
+
+struct MonitorInfo {
+    HMONITOR handle = nullptr;
+    std::string device;  // "\\.\DISPLAY1" ..., numbered in the order the monitors came
+    RECT rect{};
+    RECT workArea{};
+    int dpi = 96;
+    bool primary = false;
+};
+
 struct DesktopConfig {
+    // The primary monitor, at (0, 0).
     int width = 1024;
     int height = 768;
-    std::optional<Taskbar> taskbar;  // none by default
+    int dpi = 96;                       // the primary's
+    std::vector<Monitor> moreMonitors;  // the others, in their order
+    std::optional<Taskbar> taskbar;     // none by default
     // The user's application data folder (CSIDL_APPDATA). Empty: a fresh folder of this
     // desktop's own, made on first use and removed with the desktop.
     std::string appDataFolder;
-    // Dots per inch: the system's (LOGPIXELSY, GetDpiForSystem) and the screen's at the start.
-    // 96 is 100 %, 120 125 %, 144 150 %, 192 200 %.
-    int dpi = 96;
-    // As Windows 11 does: a change of the screen's DPI sends WM_DPICHANGED to no
-    // WS_EX_TOOLWINDOW window. Off, as Windows 10 does, every top-level window gets it.
+    // `dpi` is also the system's (LOGPIXELSY, GetDpiForSystem), as Windows takes the primary's
+    // at sign-in: 96 is 100 %, 120 125 %, 144 150 %, 192 200 %. As Windows 11 does: a change of the
+    // screen's DPI sends WM_DPICHANGED to no WS_EX_TOOLWINDOW window. Off, as Windows 10 does,
+    // every top-level window gets it.
     bool dpiChangeSkipsToolWindows = false;
+    // How much of the log trace() keeps: at least this many of the newest entries, and at
+    // most twice as many, so that a long run's memory stays flat. 0 keeps nothing: entries are
+    // then made only for onTrace listeners (a host streams its trace to where it goes), and
+    // not at all without one.
+    size_t traceKept = 4096;
 };
 
 // A DPI the desktop accepts: 48 to 480 (50 % to 500 %); anything else throws.
@@ -170,7 +193,7 @@ class Desktop {
     static Desktop* currentOrNull();
 
     // ---- Screen and shell ----
-    int width() const;
+    int width() const;  // the primary monitor's
     int height() const;
     // Notifies the bars as the shell does; like the input below, what it posts is dispatched
     // at once from a test and by the message loop from a driver. So are the calls on other
@@ -181,16 +204,27 @@ class Desktop {
     // rooms and the taskbar follow, the pointer is kept on the screen, and WM_DISPLAYCHANGE
     // (32 bits per pixel, the new size) is sent to every top-level window.
     void setScreenSize(int width, int height);
-    // The DPI of the screen, as the user's choice of a scale in the display settings sets it
-    // while a program runs: the system DPI stays as it was (Windows changes it only at the
-    // next sign-in), every top-level window of this program, being per-monitor aware as its
-    // manifest declares, is now of the new DPI (GetDpiForWindow), and each gets WM_DPICHANGED
-    // with the new DPI in both words of wParam and, in lParam, a suggested rectangle: its
-    // top-left kept and its size scaled by new over old. Tool windows get none when the
-    // desktop was made with dpiChangeSkipsToolWindows.
+    // The DPI of a monitor (the primary's for setScreenDpi), as the user's choice of a scale in
+    // the display settings sets it while a program runs: the system DPI stays as it was
+    // (Windows changes it only at the next sign-in). This program being per-monitor aware, as
+    // its manifest declares, each of its top-level windows is of its monitor's DPI (the one it
+    // overlaps most, GetDpiForWindow), and gets WM_DPICHANGED when that changes, by a new scale
+    // or a move to another monitor: the new DPI in both words of wParam and, in lParam, a
+    // suggested rectangle, its top-left kept and its size scaled by new over old. Tool windows
+    // get none when the desktop was made with dpiChangeSkipsToolWindows.
     void setScreenDpi(int dpi);
-    int screenDpi() const;
+    void setMonitorDpi(HMONITOR monitor, int dpi);
+    int screenDpi() const;  // the primary's
     int systemDpi() const;
+    // Monitors: the primary first, then the others in the order they came. Adding, removing or
+    // moving one is a change of display settings: the shell's rooms follow, the pointer is
+    // kept on a monitor, and WM_DISPLAYCHANGE (the primary's size) is sent to every top-level
+    // window. Windows are not moved. The primary is neither removed nor moved.
+    std::vector<MonitorInfo> monitors() const;
+    HMONITOR addMonitor(Monitor monitor);
+    void removeMonitor(HMONITOR monitor);
+    void moveMonitor(HMONITOR monitor, RECT rect);
+    RECT virtualScreen() const;  // the bounds of every monitor
     // The shell ends and starts again: every registration and auto-hide place is forgotten,
     // and the registered message "TaskbarCreated" is posted to every top-level window.
     void restartShell();
@@ -234,6 +268,11 @@ class Desktop {
     void keyDown(UINT virtualKey);  // held until keyUp (VK_SHIFT, VK_CONTROL for MK_ flags)
     void keyUp(UINT virtualKey);
     void type(std::string_view text);  // WM_CHAR for each character, to the focus
+    // Whether what a test makes (input, the shell's notices, other programs' doings) is
+    // dispatched at once (the default), or waits in the queue for the program's own
+    // GetMessageA or PeekMessageA, as on Windows: for programs that read their queue
+    // themselves, such as the probes.
+    void setDispatchAtOnce(bool atOnce);
 
     // ---- Other programs ----
     HWND openOtherWindow(std::string_view title, RECT rect,
@@ -259,16 +298,18 @@ class Desktop {
     int openDeviceContexts(HWND window) const;
     static GdiCounts gdiCounts();
 
-    const std::vector<TraceEntry>& trace() const;
+    const std::vector<TraceEntry>& trace() const;  // the newest entries, oldest first
     void clearTrace();
     // Called for each entry as it is logged (for live traces).
     void onTrace(std::function<void(const TraceEntry&)> listener);
 
     // ---- Pictures ----
     // The screen as the user sees it: windows bottom to top, frames and captions, client
-    // areas from their framebuffers, children on their parents, the taskbar.
+    // areas from their framebuffers, children on their parents, the taskbar. The surface
+    // spans the virtual screen, its (0, 0) at the virtual screen's top left; what lies
+    // between monitors is black.
     Surface renderScreen() const;
-    Pixel screenPixel(int x, int y) const;
+    Pixel screenPixel(int x, int y) const;            // screen coordinates
     void screenshot(const std::string& path) const;   // PNG
     const Surface& clientSurface(HWND window) const;  // a window's own framebuffer
 

@@ -53,7 +53,8 @@ std::string shellCallText(const TraceEntry& entry) {
     text += ") " + entry.windowName;
     if (entry.shell.message == ABM_NEW || entry.shell.message == ABM_QUERYPOS ||
         entry.shell.message == ABM_SETPOS || entry.shell.message == ABM_GETTASKBARPOS ||
-        entry.shell.message == ABM_GETAUTOHIDEBAR || entry.shell.message == ABM_SETAUTOHIDEBAR)
+        entry.shell.message == ABM_GETAUTOHIDEBAR || entry.shell.message == ABM_SETAUTOHIDEBAR ||
+        entry.shell.message == ABM_GETAUTOHIDEBAREX || entry.shell.message == ABM_SETAUTOHIDEBAREX)
         return text + shellArguments(entry.shell);
     return text + " -> " + std::to_string(entry.shell.result);
 }
@@ -77,8 +78,11 @@ const char* shellMessageName(DWORD message) {
                                              "ABM_ACTIVATE",
                                              "ABM_GETAUTOHIDEBAR",
                                              "ABM_SETAUTOHIDEBAR",
-                                             "ABM_WINDOWPOSCHANGED"};
-    return message <= ABM_WINDOWPOSCHANGED ? kNames[message] : nullptr;
+                                             "ABM_WINDOWPOSCHANGED",
+                                             "ABM_SETSTATE",
+                                             "ABM_GETAUTOHIDEBAREX",
+                                             "ABM_SETAUTOHIDEBAREX"};
+    return message <= ABM_SETAUTOHIDEBAREX ? kNames[message] : nullptr;
 }
 
 std::string TraceEntry::text() const {
@@ -110,10 +114,17 @@ std::string windowName(const State& state, HWND window) {
     return state.classes[found->classIndex].name;
 }
 
+// The oldest half is dropped at once when the log holds twice what it keeps, so that each
+// entry is moved about once and the storage, once grown, is reused.
 void logEntry(State& state, TraceEntry entry) {
     entry.time = state.now;
+    for (const auto& listener : state.listeners) listener(entry);
+    if (state.traceKept == 0) return;
+    if (state.trace.size() >= 2 * state.traceKept) {
+        const auto dropped = static_cast<std::ptrdiff_t>(state.trace.size() - state.traceKept);
+        state.trace.erase(state.trace.begin(), state.trace.begin() + dropped);
+    }
     state.trace.push_back(std::move(entry));
-    for (const auto& listener : state.listeners) listener(state.trace.back());
 }
 
 const std::vector<TraceEntry>& Desktop::trace() const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "forms/Component.h"
 #include "forms/Forms.h"
@@ -12,8 +13,8 @@
 #include "forms/Timer.h"
 #include "platform/winapi.h"
 
-// The side of the bar, one byte. The four edges are the shell's own edge numbers
-// (ABE_LEFT .. ABE_BOTTOM) and are handed to it unchanged.
+// Where the bar is: on one of the screen's edges, or floating. Kept in one byte, and the edges
+// numbered as the shell numbers them (ABE_LEFT .. ABE_BOTTOM), so that no translation is needed.
 enum TScreenSide : uint8_t { ssLeft = 0, ssTop = 1, ssRight = 2, ssBottom = 3, ssOnDesktop = 4 };
 
 // Reports a side: OnStateChanged(Sender, State).
@@ -60,6 +61,15 @@ class TSlidock : public TComponent {
     const TStateChanged& OnStateChanged() const { return FOnStateChanged; }
     void SetOnStateChanged(TStateChanged Value) { FOnStateChanged = Value; }
 
+    // ---- Beyond the published properties: the monitor of an edge bar ----
+    // Its device name and rectangle as they stand now; the primary's when it is on the primary.
+    bool OnPrimaryMonitor() const { return BarMonitor().Primary; }
+    std::string Monitor() const { return CurrentMonitorDevice(); }
+    RECT MonitorPlace() const { return MonitorRect(); }
+    // Puts an edge bar on the monitor of that device name, else on the one at that place,
+    // else on the primary; a side already applied is applied again there.
+    void SetMonitor(const std::string& Device, const RECT& Place);
+
   private:
     // Tests that need a look at state no user can observe (the timers' settings) define this
     // struct themselves; the component never uses it.
@@ -87,8 +97,18 @@ class TSlidock : public TComponent {
     void ThicknessWritten(bool Sideways);
 
     // ---- The bar's monitor ----
-    // The rectangle of the monitor the bar stands on, in screen coordinates.
-    RECT MonitorRect() const;
+    struct TBarMonitor {
+        RECT Rect;
+        bool Primary;
+    };
+    // The monitor the bar stands on: an edge bar's by its device name (the primary when that
+    // monitor has gone), a floating bar's by its form's place.
+    TBarMonitor BarMonitor() const;
+    RECT MonitorRect() const;                         // its rectangle, in screen coordinates
+    static std::string MonitorDeviceAt(POINT Point);  // the nearest monitor's device name
+    bool MonitorPresent() const;                      // the edge bar's monitor is still there
+    std::string CurrentMonitorDevice() const;         // the edge bar's monitor's device name
+    RECT ClaimOnMonitor(const RECT& Claim) const;
 
     // ---- Docking ----
     void ApplySide();
@@ -96,6 +116,7 @@ class TSlidock : public TComponent {
     void ReleaseSide();
     void PlaceOnEdge();
     bool EdgeHasOtherAutoHideBar();
+    void TakeAutoHidePlace();  // the edge's auto-hide place, on the bar's monitor
     void SinkIfHidden();
     void KeepOnScreen();  // a desktop bar moved back onto the screen when it would be lost
     static bool LostOffScreen(const RECT& Form, const RECT& Screen, int Reach);
@@ -182,13 +203,20 @@ class TSlidock : public TComponent {
     uint8_t FCloseSpeed = 10;
     uint8_t FDelta = 2;
     bool FSlideMoved = false;
-    // Beyond the published model: the shell's broadcast when it starts again; for a drag
-    // called off with Escape, the side at the press, whether the press found the bar hidden,
-    // and the form's place on its edge as last placed.
+    // What the bar needs to follow a shell that starts again (its broadcast) and to call a
+    // drag off with Escape (the side at the press, whether the press found the bar hidden, and
+    // the form's place on its edge as last placed).
     UINT FTaskbarCreatedMessage = 0;
     TScreenSide FDragSide = ssLeft;
     bool FDragFromHidden = false;
     RECT FEdgePlace{};
+    // The device name of an edge bar's monitor (empty: the primary), that of the monitor the
+    // latest drop target was judged on, and where the bar holds its auto-hide place: with the
+    // per-monitor message, on that monitor's rectangle.
+    std::string FMonitorDevice;
+    std::string FDropMonitor;
+    bool FAutoHideEx = false;
+    RECT FAutoHideMonitor{};
     // Written while a drag showed another side; the drop applies them.
     bool FWidthWrittenInDrag = false;
     bool FHeightWrittenInDrag = false;
@@ -196,4 +224,5 @@ class TSlidock : public TComponent {
     // system last reported it.
     UINT FDpi = USER_DEFAULT_SCREEN_DPI;
     UINT FWindowDpi = USER_DEFAULT_SCREEN_DPI;
+    bool FPlacing = false;  // DockOnEdge moves the form on its way to its place
 };

@@ -45,30 +45,36 @@ void TSlidock::DockOnEdge() {
     SHAppBarMessage(ABM_NEW, &FAppBarData);
     FAutoHideSet = false;
 
-    // Just beyond the edge, off the screen, at the bar's thickness.
+    // Just beyond the edge, off the monitor, at the bar's thickness. That place may lie on the
+    // neighbouring monitor, of another DPI: what the system says of the DPI on the way is not
+    // the bar's, whose place is only known once placed.
+    FPlacing = true;
+    const RECT monitor = MonitorRect();
     const int width = Pixels(FWidth);
     const int height = Pixels(FHeight);
     switch (FScreenSide) {
         case ssLeft:
             FForm->SetWidth(width);
-            FForm->SetLeft(-width);
+            FForm->SetLeft(monitor.left - width);
             break;
         case ssRight:
             FForm->SetWidth(width);
-            FForm->SetLeft(MonitorRect().right);
+            FForm->SetLeft(monitor.right);
             break;
         case ssTop:
             FForm->SetHeight(height);
-            FForm->SetTop(-height);
+            FForm->SetTop(monitor.top - height);
             break;
         default:
             FForm->SetHeight(height);
-            FForm->SetTop(MonitorRect().bottom);
+            FForm->SetTop(monitor.bottom);
             break;
     }
     PlaceOnEdge();
+    FPlacing = false;
     FSideApplied = true;
     FWatchTimer->SetEnabled(true);
+    CheckWindowDpi();
 }
 
 // A floating form stays where it was put, also partly off the screen. Only one that would be
@@ -132,12 +138,11 @@ void TSlidock::PlaceOnEdge() {
     FOpenTop = open.top;
 
     // What the shell writes back is not used: the form goes where the bar asked to be.
-    FAppBarData.rc = claim;
+    FAppBarData.rc = ClaimOnMonitor(claim);
     SHAppBarMessage(ABM_SETPOS, &FAppBarData);
     // Once per registration, not at every placing.
     if (FAutoHide && !FAutoHideSet) {
-        FAppBarData.lParam = 1;
-        SHAppBarMessage(ABM_SETAUTOHIDEBAR, &FAppBarData);
+        TakeAutoHidePlace();
         FAutoHideSet = true;
     }
     FHiddenLeft = claim.left;
@@ -152,11 +157,29 @@ void TSlidock::PlaceOnEdge() {
                FEdgePlace.bottom - FEdgePlace.top, TRUE);
 }
 
+// The plain auto-hide messages are the primary monitor's (where the shell's taskbar stands);
+// on another monitor the bar asks for that monitor's edge. A shell without the per-monitor
+// message answers FALSE to it: the bar then asks as on the primary, unexamined, as ever.
+void TSlidock::TakeAutoHidePlace() {
+    FAppBarData.lParam = 1;
+    const TBarMonitor monitor = BarMonitor();
+    FAutoHideEx = false;
+    if (!monitor.Primary) {
+        FAppBarData.rc = monitor.Rect;
+        FAutoHideEx = SHAppBarMessage(ABM_SETAUTOHIDEBAREX, &FAppBarData) != FALSE;
+        FAutoHideMonitor = monitor.Rect;
+    }
+    if (!FAutoHideEx) SHAppBarMessage(ABM_SETAUTOHIDEBAR, &FAppBarData);
+}
+
 bool TSlidock::EdgeHasOtherAutoHideBar() {
     APPBARDATA query{};
     query.cbSize = sizeof(APPBARDATA);
     query.uEdge = FScreenSide;
-    HWND holder = reinterpret_cast<HWND>(SHAppBarMessage(ABM_GETAUTOHIDEBAR, &query));
+    const TBarMonitor monitor = BarMonitor();
+    if (!monitor.Primary) query.rc = monitor.Rect;
+    HWND holder = reinterpret_cast<HWND>(
+        SHAppBarMessage(monitor.Primary ? ABM_GETAUTOHIDEBAR : ABM_GETAUTOHIDEBAREX, &query));
     if (holder == FForm->Handle()) holder = nullptr;
     return holder != nullptr;
 }
@@ -197,7 +220,8 @@ void TSlidock::ReleaseSide() {
     if (FScreenSide == ssOnDesktop) return;
     if (FAutoHideSet) {
         FAppBarData.lParam = 0;
-        SHAppBarMessage(ABM_SETAUTOHIDEBAR, &FAppBarData);
+        if (FAutoHideEx) FAppBarData.rc = FAutoHideMonitor;
+        SHAppBarMessage(FAutoHideEx ? ABM_SETAUTOHIDEBAREX : ABM_SETAUTOHIDEBAR, &FAppBarData);
     }
     SHAppBarMessage(ABM_REMOVE, &FAppBarData);
 }

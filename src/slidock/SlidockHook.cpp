@@ -41,9 +41,16 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
     // handling of its end.
     if (msg == WM_DESTROY) [[unlikely]]
         ReleaseSide();
-    // The form's own scaling moves it; those moves are not a DPI change of their own.
-    if (msg == WM_DPICHANGED) [[unlikely]]
+    if (msg == WM_DPICHANGED) [[unlikely]] {
+        // Told while the bar passes another monitor on its way to its place: neither the form
+        // nor the bar scales for it (DockOnEdge looks at the DPI once placed).
+        if (FPlacing) {
+            Message.Result = 0;
+            return;
+        }
+        // The form's own scaling moves it; those moves are not a DPI change of their own.
         FWindowDpi = WindowDpi(FForm->Handle());
+    }
     Message.Result =
         CallWindowProcA(FPrevWndProc, FForm->Handle(), msg, Message.WParam, Message.LParam);
     // A form on its way out (its window deactivated, hidden and destroyed inside its
@@ -145,7 +152,7 @@ void TSlidock::AppBarCallback(TMessage& Message) {
 // the window to a monitor of another DPI.
 void TSlidock::OwnerPosChanged() {
     if (FInDrag) return;
-    CheckWindowDpi();
+    if (!FPlacing) CheckWindowDpi();
     if (FScreenSide == ssOnDesktop) return;
     SHAppBarMessage(ABM_WINDOWPOSCHANGED, &FAppBarData);
 }

@@ -87,7 +87,7 @@ bar_open_top() {  # t
 scale_case() {  # DPI thickness
     local dpi=$1 t=$2 open top
     use_scale_prefix "$dpi"
-    start_session $((SCREEN_W - t))
+    BAR_OPEN_AT=$((SCREEN_W - t)) start_session
     mapfile -t open < <(bar_open_right "$t")
     expect_within 2000 "the bar open on the right, $t pixels thick" "${open[@]}"
     expect_column_fits "$t"

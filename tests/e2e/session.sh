@@ -85,12 +85,13 @@ wine_pids() {
 
 program_running() { [ -n "$(wine_pids Slidock.exe)" ]; }
 
-# Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards).
+# Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards), with the
+# arguments given (/remember).
 launch_program() {
     local dir
     dir=$(dirname "$SLIDOCK_EXE")
     (cd "$dir" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
-        "$(basename "$SLIDOCK_EXE")") >>"$E2E_WORK/wine.log" 2>&1 &
+        "$(basename "$SLIDOCK_EXE")" "$@") >>"$E2E_WORK/wine.log" 2>&1 &
 }
 
 # The program's settings folder in the prefix (%APPDATA%\Slidock), for each user it has.
@@ -108,17 +109,17 @@ forget_settings() {
     for folder in $(settings_folders); do rm -rf "$folder"; done
 }
 
-# Starts the program on a fresh screen and waits until the bar has slid open on the right,
-# its left edge at x (974 for the stored 50 pixels at 96 DPI).
-start_session() {  # [x]
-    local open_at=${1:-974}
+# Starts the program on a fresh screen, with the arguments given, and waits until the bar has
+# slid open on the right, its left edge at BAR_OPEN_AT (974 for the stored 50 pixels at 96 DPI).
+start_session() {
+    local open_at=${BAR_OPEN_AT:-974}
     [ -f "$SLIDOCK_EXE" ] ||
         fail "no $SLIDOCK_EXE: build it with 'cmake --preset mingw-i686 && cmake --build --preset mingw-i686'"
     forget_settings
     wine_env
     start_display
     trap end_session EXIT
-    launch_program
+    launch_program "$@"
     # The bar has painted once its bevel stands where it opens on the right edge. The first
     # start in a new prefix takes a few seconds.
     expect_within 30000 "the bar painted on the right edge" "$open_at,400=light" \

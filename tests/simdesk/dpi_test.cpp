@@ -103,6 +103,35 @@ TEST_F(DpiAsWindowsElevenTest, AToolWindowIsToldNothingThoughItsDpiChanges) {
     EXPECT_EQ(GetDpiForWindow(toolWindow), 192u);
 }
 
+// A second monitor at 144 beside the 96 primary: a window moved across is told on arrival.
+class DpiMonitorsTest : public DesktopTest {
+  protected:
+    DpiMonitorsTest() : DesktopTest(twoMonitors()) {}
+    static simdesk::DesktopConfig twoMonitors() {
+        simdesk::DesktopConfig config;
+        config.moreMonitors.push_back(simdesk::Monitor{RECT{1024, 0, 2048, 768}, 144});
+        return config;
+    }
+};
+
+TEST_F(DpiMonitorsTest, AWindowMovedOntoAMonitorOfAnotherDpiIsToldOnArrival) {
+    Recorder recorder;
+    DpiNotices notices;
+    notices.listen(recorder);
+    const HWND window = topLevel(recorder, RECT{100, 100, 300, 200});
+    EXPECT_EQ(GetDpiForWindow(window), 96u);
+    MoveWindow(window, 1200, 100, 200, 100, TRUE);
+    EXPECT_EQ(GetDpiForWindow(window), 144u);
+    EXPECT_EQ(notices.dpis, std::vector<WPARAM>{MAKEWPARAM(144, 144)});
+    EXPECT_EQ(notices.suggested, (std::vector<RECT>{RECT{1200, 100, 1500, 250}}));
+    MoveWindow(window, 1000, 100, 200, 100, TRUE);  // mostly still on the second
+    EXPECT_EQ(notices.dpis.size(), 1u);
+    desktop.setMonitorDpi(desktop.monitors().back().handle, 192);
+    EXPECT_EQ(GetDpiForWindow(window), 192u);
+    EXPECT_EQ(notices.dpis.size(), 2u);
+    EXPECT_EQ(desktop.screenDpi(), 96);
+}
+
 TEST(DpiRange, ADpiOutsideFiftyToFiveHundredPercentIsRefused) {
     EXPECT_THROW(simdesk::Desktop(AtDpi(47)), std::invalid_argument);
     simdesk::Desktop desktop(AtDpi(480));

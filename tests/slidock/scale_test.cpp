@@ -259,3 +259,21 @@ TEST(SlidockAtScale, APostedMessageIsTakenAtItsWordAndKept) {
     rig.desktop.advance(200);
     EXPECT_EQ(rig.rect(), At(949, 0, 75, 768));
 }
+
+// Dragged onto a monitor of 150 % beside the 100 % primary, the bar docks there at 75 pixels.
+TEST(SlidockAtScale, OnAMonitorOfAnotherDpiTheBarTakesItsScale) {
+    RigOptions options = OnSide(ssRight, false);
+    options.desktop.moreMonitors.push_back(simdesk::Monitor{RECT{1024, 0, 2048, 768}, 144});
+    BarRig rig(options);
+    rig.show();
+    ASSERT_EQ(rig.rect(), At(974, 0, 50, 768));
+    rig.desktop.movePointer(1000, 300);
+    rig.desktop.press(MouseButton::left);
+    rig.desktop.movePointer(1500, 300);
+    rig.desktop.movePointer(2040, 300);
+    rig.desktop.release(MouseButton::left);
+    rig.desktop.runUntilIdle();
+    EXPECT_EQ(rig.bar->ScreenSide(), ssRight);
+    EXPECT_EQ(rig.rect(), At(1973, 0, 75, 768));
+    EXPECT_EQ(Claim(rig), std::optional<RECT>(RECT{1973, 0, 2048, 768}));
+}
