@@ -139,11 +139,16 @@ start_session() {
 }
 
 # Chooses "Exit" from the bar's pop-up menu, opened with a right click at x y.
-exit_via_menu() {  # x y
-    local before="$E2E_WORK/before-menu.rgb" box deadline
-    # So that expect_program_ended judges the end of a program that was there to end.
+# Before "Exit" is chosen: so that expect_program_ended judges the end of a program that was
+# there to end.
+expect_running_before_exit() {
     program_running || fail "Slidock.exe is not running before \"Exit\""
     exit_chosen=1
+}
+
+exit_via_menu() {  # x y
+    local before="$E2E_WORK/before-menu.rgb" box deadline
+    expect_running_before_exit
     pointer_to "$1" "$2"
     capture && cp "$shot" "$before"
     xdotool click 3
