@@ -96,7 +96,9 @@ LPARAM scanData(UINT virtualKey) {
 void queueKey(State& state, UINT virtualKey, bool down) {
     const size_t key = virtualKey & 0xFF;
     LPARAM data = 1 | scanData(virtualKey);
-    if (state.keys[VK_MENU] && !(virtualKey == VK_MENU && !down)) data |= kAltDown;
+    // Alt's own press counts as held; its release does not.
+    const bool alt = virtualKey == VK_MENU ? down : state.keys[VK_MENU];
+    if (alt) data |= kAltDown;
     if (!down) data |= kWasDown | kReleasing;
     if (down && state.keys[key]) data |= kWasDown;
     state.keys[key] = down;

@@ -124,6 +124,30 @@ TEST_F(MouseTest, EveryButtonOnTheFormRaisesOnMouseDownAndNoneOnItsControls) {
     EXPECT_EQ(presses[1], (TPress{mbRight, false, 150, 100, false}));
 }
 
+// A group box is a window the mouse passes through (it answers WM_NCHITTEST with
+// HTTRANSPARENT): a press on its empty part is the form's, and its controls still take theirs.
+TEST_F(MouseTest, APressOnAGroupBoxIsTheFormsAndItsControlsKeepTheirs) {
+    auto* group = new TGroupBox(form);
+    group->SetParent(form);
+    group->SetBounds(80, 40, 110, 100);
+    auto* inside = new TButton(group);
+    inside->SetParent(group);
+    inside->SetBounds(10, 20, 60, 25);
+    int clicks = 0;
+    struct Counter : TObject {
+        int* count;
+        void Click(TObject*) { ++*count; }
+    } counter;
+    counter.count = &clicks;
+    inside->SetOnClick(TNotifyEvent(&counter, &Counter::Click));
+    desktop.click(250, 220);  // the group box's empty part
+    EXPECT_EQ(presses, (std::vector<TPress>{{mbLeft, false, 150, 120, true}}));
+    const POINT onInside = MiddleOf(desktop, inside->Handle());
+    desktop.click(onInside.x, onInside.y);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(presses.size(), 1u);
+}
+
 TEST_F(MouseTest, TheSecondPressOfADoubleClickIsADoublePress) {
     desktop.click(250, 200);
     desktop.click(250, 200);
