@@ -124,6 +124,11 @@ UINT_PTR AppBarService::removeBar(const APPBARDATA& data) {
     return TRUE;
 }
 
+// A bar removed gives up the auto-hide places it held, as its destruction does.
+void AppBarService::releaseAutoHide(HWND window) {
+    std::erase_if(autoHide_, [window](const AutoHidePlace& at) { return at.holder == window; });
+}
+
 UINT_PTR AppBarService::queryPos(APPBARDATA& data) {
     Bar* bar = findBar(data.hWnd);
     if (bar == nullptr) return TRUE;
@@ -158,8 +163,11 @@ UINT_PTR AppBarService::getTaskbarPos(APPBARDATA& data) const {
     return TRUE;
 }
 
+// Only a registered bar takes an edge's auto-hide place (our reading of "Using Application
+// Desktop Toolbars": an auto-hide bar is an appbar, registered with ABM_NEW first).
 UINT_PTR AppBarService::setAutoHideBar(const APPBARDATA& data, const RECT& monitor) {
     if (!validEdge(data.uEdge) || !host_.isWindow(data.hWnd)) return FALSE;
+    if (data.lParam != 0 && findBar(data.hWnd) == nullptr) return FALSE;
     auto place = std::find_if(autoHide_.begin(), autoHide_.end(), [&](const AutoHidePlace& at) {
         return at.edge == data.uEdge && sameRect(at.monitor, monitor);
     });
@@ -227,7 +235,7 @@ void AppBarService::fullScreenClosed() {
 // The registration and the claim stay, as the shell keeps them for a bar that never sent
 // ABM_REMOVE; only the edge's auto-hide place is given up.
 void AppBarService::windowDestroyed(HWND window) {
-    std::erase_if(autoHide_, [window](const AutoHidePlace& at) { return at.holder == window; });
+    releaseAutoHide(window);
 }
 
 void AppBarService::setScreenSize(int screenWidth, int screenHeight) {
@@ -362,6 +370,7 @@ void AppBarService::forgetBar(HWND window) {
                               [window](const Bar& bar) { return bar.window == window; });
     const bool hadClaim = found->claimed;
     bars_.erase(found);
+    releaseAutoHide(window);
     if (hadClaim) postToBars(ABN_POSCHANGED, 0, window);
     reportWorkArea(workBefore);
 }

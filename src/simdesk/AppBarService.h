@@ -103,6 +103,7 @@ class AppBarService {
     bool takesRoom() const;     // a taskbar that does not auto-hide
     RECT narrowed(const Bar& bar, RECT proposal) const;
     Bar* findBar(HWND window);
+    void releaseAutoHide(HWND window);
     void forgetBar(HWND window);  // a registered bar goes
     void postToBars(UINT code, LPARAM lParam, HWND except);
     std::vector<RECT> workAreas() const;  // by monitor

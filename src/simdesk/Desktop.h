@@ -29,8 +29,17 @@
 //   gained and lost together) get no WM_WINDOWPOSCHANGING or WM_WINDOWPOSCHANGED of their own.
 //   Topmost is lost along owners and owned windows as Microsoft documents, where Wine keeps it
 //   (tests/platform/probes/exceptions.txt).
-// - The mouse over a frame or caption sends no WM_NC* messages (a press there still
-//   activates); WM_NCHITTEST and WM_SETCURSOR are not sent.
+// - Input waits in the program's queue, behind posted messages, and becomes a message only
+//   when the program takes it, as on Windows: WM_NCHITTEST to the window under the pointer
+//   (HTTRANSPARENT passes it to the window beneath), WM_MOUSEACTIVATE and the activation of a
+//   click, WM_SETCURSOR, then the message; GetKeyState answers as of the message taken (0xFF80
+//   down, the low bit toggled by each press), GetAsyncKeyState as of now (without the
+//   pressed-since bit); keys go to the focus, or with nothing focused to the active window as
+//   system keys, with a US keyboard's scan codes. The capture takes the mouse over this
+//   program's windows, or while a button pressed into them is held (Microsoft's SetCapture);
+//   the pop-up menu's capture takes it everywhere, as its menu loop would.
+// - The mouse over a frame or caption (any hit-test answer but HTCLIENT) sends no WM_NC*
+//   messages (a press there still activates). Keys do not repeat on their own.
 // - Each window has its own framebuffer, so nothing is ever repainted for being uncovered.
 // - Text in "MS Sans Serif" is Wine's bitmap font of that name, measured as on Windows; every
 //   other face is drawn with DejaVu Sans, which measures otherwise. Its strikes are those for
@@ -294,6 +303,9 @@ class Desktop {
     HWND activeWindow() const;  // any program's
     HWND capture() const;
     HWND focus() const;
+    // The pointer's shape as the program last set it (SetCursor, DefWindowProcA's WM_SETCURSOR
+    // setting the class cursor): the handle LoadCursorA(nullptr, IDC_x) gives; none at first.
+    HCURSOR cursor() const;
     // The windows that have a taskbar button: visible top-level windows of this program
     // without WS_EX_TOOLWINDOW that are unowned or have WS_EX_APPWINDOW.
     std::vector<HWND> taskbarButtons() const;

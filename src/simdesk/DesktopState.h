@@ -53,6 +53,7 @@ struct WindowClass {
     HINSTANCE instance = nullptr;
     HBRUSH background = nullptr;  // a brush, or COLOR_x + 1
     HICON icon = nullptr;
+    HCURSOR cursor = nullptr;  // what DefWindowProcA shows over the client area
     bool registered = true;
     int liveWindows = 0;
 };
@@ -238,6 +239,7 @@ struct Desktop::State final : AppBarService::Host {
     std::array<uint8_t, 256> keyState{};
     std::deque<InputEvent> input;  // not yet taken
     bool pressedHere = false;      // the buttons held were pressed into this program
+    HCURSOR cursor = nullptr;      // the pointer's shape, as SetCursor last made it
     bool dispatchAtOnce = true;    // what a test makes is dispatched at once
     struct LastPress {
         HWND window = nullptr;
@@ -351,6 +353,10 @@ void killWindowTimers(State& state, HWND window);
 // ---- Painting (Painting.cpp) ----
 void invalidateClient(State& state, Window& window, bool erase);
 void invalidateTree(State& state, Window& window);
+void invalidateResized(State& state, Window& window, int oldWidth, int oldHeight);
+void redrawNow(State& state, HWND window);
+// ---- Cursors (Cursors.cpp) ----
+HCURSOR systemCursor(LPCSTR name);         // WM_NCPAINT and WM_ERASEBKGND inside a resize
 void eraseNow(State& state, HWND window);  // WM_ERASEBKGND for what awaits it, children too
 bool takePaintMessage(State& state, MSG& message, HWND filter);
 void resizeSurface(Window& window);
@@ -362,7 +368,9 @@ struct Hit {
     HWND topLevel = nullptr;
     HWND target = nullptr;  // the deepest visible, enabled window under the point
 };
-Hit hitTest(State& state, POINT point);
+// `passed`: children that answered WM_NCHITTEST with HTTRANSPARENT, which the point passes
+// through to the windows beneath them.
+Hit hitTest(State& state, POINT point, const std::vector<HWND>& passed = {});
 // Whether an event goes into this program's queue: else another program's window (or the
 // bare desktop) takes it at once.
 bool forThisProgram(State& state, const InputEvent& event);

@@ -31,11 +31,13 @@ BOOL CALLBACK MatchDevice(HMONITOR Monitor, HDC, LPRECT, LPARAM Data) {
     return FALSE;
 }
 
-// Called for each monitor that a rectangle meets, with the monitor's whole rectangle.
-BOOL CALLBACK MeetsOther(HMONITOR, HDC, LPRECT Monitor, LPARAM Data) {
+// Called for each monitor that a rectangle meets. The rectangle handed over is read from the
+// monitor itself: Wine hands over the monitor's part of the clip, Windows the whole monitor.
+BOOL CALLBACK MeetsOther(HMONITOR Monitor, HDC, LPRECT, LPARAM Data) {
     auto* own = reinterpret_cast<RECT*>(Data);
-    if (Monitor->left == own->left && Monitor->top == own->top && Monitor->right == own->right &&
-        Monitor->bottom == own->bottom) {
+    const RECT rect = InfoOf(Monitor).rcMonitor;
+    if (rect.left == own->left && rect.top == own->top && rect.right == own->right &&
+        rect.bottom == own->bottom) {
         return TRUE;
     }
     own->left = own->right;  // the mark: another monitor is met
@@ -90,8 +92,10 @@ struct TPlaceSearch {
     std::string Device;
 };
 
-BOOL CALLBACK MatchPlace(HMONITOR Monitor, HDC, LPRECT Rect, LPARAM Data) {
+BOOL CALLBACK MatchPlace(HMONITOR Monitor, HDC, LPRECT, LPARAM Data) {
     auto* search = reinterpret_cast<TPlaceSearch*>(Data);
+    const RECT placed = InfoOf(Monitor).rcMonitor;
+    const RECT* Rect = &placed;
     if (Rect->left != search->Place.left || Rect->top != search->Place.top ||
         Rect->right != search->Place.right || Rect->bottom != search->Place.bottom) {
         return TRUE;

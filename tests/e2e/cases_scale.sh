@@ -9,8 +9,8 @@
 post_dpi_helper() { echo "$E2E_HELPERS/post_dpichanged.exe"; }
 
 use_scale_prefix() {  # DPI
-    E2E_PREFIX="$E2E_PREFIX-$1"
-    [ -d "$E2E_PREFIX" ] || fail "no Wine prefix at $E2E_PREFIX: run 'run prefix $1' first"
+    [ "${E2E_PREFIX_DPI:-}" = "$1" ] ||
+        fail "the case runs in a prefix of ${E2E_PREFIX_DPI:-96} DPI, not of $1: name it scale-$1"
 }
 
 # The buttons' frames along a line of the bar, as "start end" runs of non-black pixels.

@@ -274,6 +274,10 @@ TEST_F(MonitorShellTest, EachMonitorHasItsOwnRoomAndWorkArea) {
 TEST_F(MonitorShellTest, AutoHidePlacesAreKeptPerEdgeOfEachMonitor) {
     const HWND first = bar();
     const HWND next = bar();
+    for (HWND window : {first, next}) {  // only a registered bar takes an auto-hide place
+        APPBARDATA registration = record(window, ABE_RIGHT, RECT{});
+        SHAppBarMessage(ABM_NEW, &registration);
+    }
     APPBARDATA onSecond = record(first, ABE_RIGHT, second, TRUE);
     EXPECT_EQ(SHAppBarMessage(ABM_SETAUTOHIDEBAREX, &onSecond), UINT_PTR{TRUE});
     APPBARDATA plain = record(next, ABE_RIGHT, RECT{}, TRUE);
