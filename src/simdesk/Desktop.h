@@ -42,7 +42,13 @@
 //   messages (a press there still activates). Keys do not repeat on their own.
 // - Each window has its own framebuffer, so nothing is ever repainted for being uncovered.
 // - Text in "MS Sans Serif" is Wine's bitmap font of that name, measured as on Windows; every
-//   other face is drawn with DejaVu Sans, which measures otherwise.
+//   other face is drawn with DejaVu Sans, which measures otherwise. Its strikes are those for
+//   96 pixels per inch (sserife.fon) at every DPI: at 120 and 144 Wine registers the 120-DPI
+//   file (sseriff.fon), whose strikes measured "Monitor" alike at every height tried (13 to
+//   24 pixels); a height above the largest strike's (the 21 pixels of 192 DPI) is drawn with
+//   that strike, 20 pixels high.
+// - The program is per-monitor aware at every DPI (as its manifest asks of Windows 10 1703 and
+//   later); there are no awareness contexts to choose, and no DPI virtualisation.
 #pragma once
 
 #include <cstdint>
