@@ -8,6 +8,7 @@
 
 # Not "shell": that desktop name would start Wine's own taskbar inside it.
 readonly DESKTOP_NAME=slidock
+E2E_WINE64_BIN=$(cd "$(dirname "${BASH_SOURCE[0]}")/wine64" && pwd)
 
 xvfb_pid=""
 
@@ -15,8 +16,13 @@ log() { printf 'e2e: %s\n' "$*" >&2; }
 
 now_ms() { date +%s%3N; }
 
+# E2E_WINE_ARCH: win32 (the default) for the 32-bit build, win64 for the 64-bit one, whose
+# prefixes are made and run by Wine's 64-bit loader (wine64/ put first on PATH).
 wine_env() {
-    export WINEPREFIX="$E2E_PREFIX" WINEARCH=win32 WINEDEBUG=-all
+    export WINEPREFIX="$E2E_PREFIX" WINEARCH="${E2E_WINE_ARCH:-win32}" WINEDEBUG=-all
+    if [ "$WINEARCH" = win64 ] && [[ $PATH != "$E2E_WINE64_BIN:"* ]]; then
+        export PATH="$E2E_WINE64_BIN:$PATH"
+    fi
     # No Mono or Gecko: their installers would ask to download and wait for an answer.
     export WINEDLLOVERRIDES="mscoree,mshtml="
 }
