@@ -4,11 +4,15 @@
 # the larger part of the unit suite's wall time. The suites are listed from the built
 # executable after each build, as gtest_discover_tests lists tests.
 #
-#   slidock_add_test_suites(TARGET [PROPERTIES name value ...])
+#   slidock_add_test_suites(TARGET [PROPERTIES name value ...] [SKIPPABLE suite ...])
+#
+# A SKIPPABLE suite holds one test that may skip itself (GTEST_SKIP) when the machine lacks
+# what it needs; CTest then reports it skipped rather than passed. Only a suite of one test
+# can be so marked without hiding a failure: its skip and a failure cannot both happen.
 set(SLIDOCK_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestSuitesList.cmake)
 
 function(slidock_add_test_suites target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES;SKIPPABLE")
     set(listed "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
     add_custom_command(TARGET ${target} POST_BUILD
@@ -25,6 +29,11 @@ function(slidock_add_test_suites target)
         endforeach()
         string(APPEND properties ")\n")
     endif()
+    foreach(suite IN LISTS arg_SKIPPABLE)
+        string(APPEND properties
+               "    set_tests_properties([==[${target}.${suite}]==] PROPERTIES "
+               "SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\] ${suite}\\.]==])\n")
+    endforeach()
     file(WRITE ${include_file}
          "if(EXISTS [==[${listed}]==])\n"
          "    include([==[${listed}]==])\n"

@@ -1,12 +1,15 @@
-// The main block. The bar's settings are restored before it is shown and written at the end.
-// The application object lives for one run; the form variables are cleared
-// once it has destroyed the forms, so that nothing points at a form that has gone.
+// The main block, and the Windows command line's one option. The application object lives for
+// one run; the form variables are cleared once it has destroyed the forms, so that nothing
+// points at a form that has gone.
 #include "demo/Program.h"
 
 #include "demo/Demo.h"
 #include "demo/UMon.h"
 #include "demo/UOption.h"
 #include "forms/Application.h"
+
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -22,7 +25,7 @@ struct TFormVariablesReset {
 
 }  // namespace
 
-int DemoMain() {
+int DemoMain(bool RememberSettings) {
     TFormVariablesReset reset;
     TApplication application(nullptr);
     Application->Initialize();
@@ -30,8 +33,21 @@ int DemoMain() {
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);
     // Before the bar is first shown, so that it docks where it was left.
-    Form1->RestoreSettings();
+    if (RememberSettings) Form1->RestoreSettings();
     Application->Run();
-    Form1->RememberSettingsAtEnd();
+    if (RememberSettings) Form1->RememberSettingsAtEnd();
     return 0;
+}
+
+bool RememberAsked(const char* CommandLine) {
+    std::string word;
+    for (const char* c = CommandLine;; ++c) {
+        if (*c == '\0' || *c == ' ' || *c == '\t') {
+            if (word == "/remember") return true;
+            word.clear();
+            if (*c == '\0') return false;
+        } else if (*c != '"') {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        }
+    }
 }

@@ -4,4 +4,11 @@
 // so a host may run it more than once in one process.
 #pragma once
 
-int DemoMain();
+// By default the program keeps nothing between runs: every value starts from the stored
+// designs. Asked to remember (`/remember` on Windows), it restores the bar's settings before
+// the bar is first shown, shows them in the Options window and writes them as they change.
+int DemoMain(bool RememberSettings = false);
+
+// Whether a Windows command line (the part after the program's name) holds `/remember`, as a
+// word of its own in any case, quoted or not.
+bool RememberAsked(const char* CommandLine);

@@ -1,6 +1,6 @@
 // Window messages as records, and window procedures bound to methods of objects.
-// MakeObjectInstance hands out one of a fixed pool of ready-made window procedures (no
-// executable memory is written), each of which calls the method bound to its slot.
+// MakeObjectInstance hands out one of a pool of compiled window procedures (no executable
+// memory is written), each of which calls the method bound to its slot.
 #pragma once
 
 #include "forms/Classes.h"
@@ -21,8 +21,11 @@ using TWndMethod = TEvent<TMessage&>;
 inline constexpr UINT CM_BASE = 0xB000;
 inline constexpr UINT CM_DIALOGKEY = CM_BASE + 5;
 
-// The number of window procedures that can be in use at once.
-inline constexpr int ObjectInstanceCount = 256;
+// The number of window procedures that can be in use at once: far beyond any real program
+// (a form with its controls and timers takes a few) and beyond a simulated desktop of a
+// thousand bars of four each. Their slots are taken in blocks as they are needed.
+inline constexpr int ObjectInstanceCount = 8192;
+inline constexpr int ObjectInstanceBlock = 256;
 
 // A window procedure that fills a TMessage (Result 0), calls `method` with it and returns its
 // Result. Throws std::runtime_error when all instances are in use, or for an unassigned method.

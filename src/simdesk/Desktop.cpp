@@ -47,7 +47,6 @@ State::State(Desktop& owner, const DesktopConfig& config)
       height(config.height),
       shell(*this, width, height),
       appData(config.appDataFolder) {
-    timers.reserve(64);
     trace.reserve(256);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,7 @@ struct Window {
     std::vector<std::string> textsDrawn;
     bool updatePending = false;
     bool erasePending = false;
+    bool paintListed = false;  // in State::paintList
     RECT updateRect{};         // client coordinates
     std::vector<HDC> openDcs;  // from GetDC and BeginPaint, closed when the window goes
 
@@ -121,6 +123,41 @@ struct Timer {
     uint64_t serial = 0;  // orders timers due at the same time by when they were set
 };
 
+// The set timers by window and id, and in due order (ties by when they were set): what is due
+// and what comes next are found without a scan (TimerTable.cpp).
+class TimerTable {
+  public:
+    Timer* find(HWND window, UINT_PTR id);
+    // A new timer, or a restart of the one with that window and id, ordered after every timer
+    // set before it among those due at the same time.
+    Timer& set(HWND window, UINT_PTR id, UINT interval, TIMERPROC proc, uint64_t due);
+    void moveDue(Timer& timer, uint64_t due);
+    bool kill(HWND window, UINT_PTR id);
+    void killWindow(HWND window);
+    // The first timer in due order that is due by `now` and that `accept` takes.
+    template <typename Accept>
+    Timer* firstDue(uint64_t now, Accept accept) {
+        for (auto it = byDue_.begin(); it != byDue_.end() && it->first.first <= now; ++it) {
+            if (accept(*it->second)) return it->second;
+        }
+        return nullptr;
+    }
+    const Timer* nextAfter(uint64_t now) const;  // the first to come due after `now`
+
+  private:
+    using Id = std::pair<uintptr_t, UINT_PTR>;    // window, timer id
+    using Order = std::pair<uint64_t, uint64_t>;  // due, serial
+    static Id idOf(HWND window, UINT_PTR id);
+    void order(Timer& timer);
+    void unorder(const Timer& timer);
+
+    std::map<Id, Timer> byId_;
+    std::map<Order, Timer*> byDue_;
+    std::vector<std::map<Id, Timer>::node_type> spareIds_;
+    std::vector<std::map<Order, Timer*>::node_type> spareOrders_;
+    uint64_t serial_ = 0;
+};
+
 struct GlideStep {
     uint64_t time = 0;
     POINT to{};
@@ -138,6 +175,12 @@ struct Desktop::State final : AppBarService::Host {
     std::deque<uint32_t> freeSlots;  // oldest freed first, so a stale handle stays stale long
     std::vector<WindowClass> classes;
     std::vector<HWND> zOrder;  // top-level windows, topmost first; the shell window is last
+    // The windows invalidated since they were last looked at for WM_PAINT, so that finding the
+    // next one to paint costs nothing while no window needs it (Painting.cpp).
+    struct PaintList {
+        std::vector<HWND> windows;
+        std::vector<size_t> best, candidate;  // their places in the paint walk, reused
+    } paintList;
     HWND desktopWindow = nullptr;
     HWND shellWindow = nullptr;
     int defaultPlacements = 0;  // CW_USEDEFAULT windows placed so far (they cascade)
@@ -147,8 +190,7 @@ struct Desktop::State final : AppBarService::Host {
     bool quitPending = false;
     int quitCode = 0;
     uint64_t now = 0;
-    std::vector<Timer> timers;
-    uint64_t timerSerial = 0;
+    TimerTable timers;
     UINT_PTR nextThreadTimerId = 1;
     Driver* driver = nullptr;
     int feeding = 0;               // > 0 while the driver's feed runs

@@ -36,26 +36,76 @@ bool empty(const RECT& rect) {
     return rect.right <= rect.left || rect.bottom <= rect.top;
 }
 
-void invalidate(Window& window, const RECT& rect, bool erase) {
+void invalidate(State& state, Window& window, const RECT& rect, bool erase) {
     const RECT part = clipped(rect, clientBounds(window));
     if (empty(part)) return;
     window.updateRect = window.updatePending ? unite(window.updateRect, part) : part;
     window.updatePending = true;
     window.erasePending = window.erasePending || erase;
+    if (!window.paintListed) {
+        window.paintListed = true;
+        state.paintList.windows.push_back(window.handle);
+    }
 }
 
-// Parents before their children, top-level windows from the top.
-Window* needingPaint(State& state, const std::vector<HWND>& windows, HWND filter, bool inFilter) {
-    for (HWND handle : windows) {
-        Window* window = state.find(handle);
-        if (window == nullptr || window->otherProgram || (window->style & WS_VISIBLE) == 0)
-            continue;
-        const bool matches = inFilter || filter == nullptr || handle == filter;
-        if (matches && window->updatePending) return window;
-        Window* child = needingPaint(state, window->children, filter, matches);
-        if (child != nullptr) return child;
+size_t indexIn(const std::vector<HWND>& windows, HWND window) {
+    return static_cast<size_t>(std::find(windows.begin(), windows.end(), window) - windows.begin());
+}
+
+// The walk that WM_PAINT follows: parents before their children, top-level windows from the
+// top, through this program's visible windows only. A window's place in it is the path of
+// indices from its top-level window down; false when the walk never reaches it or when it
+// lies outside the filter (neither it nor an ancestor).
+bool placeInPaintWalk(State& state, const Window& window, HWND filter, std::vector<size_t>& path) {
+    path.clear();
+    bool inFilter = filter == nullptr;
+    const Window* at = &window;
+    while (true) {
+        if (at->otherProgram || (at->style & WS_VISIBLE) == 0) return false;
+        inFilter = inFilter || at->handle == filter;
+        if (!at->child()) break;
+        const Window* parent = state.find(at->parent);
+        if (parent == nullptr) return false;
+        path.push_back(indexIn(parent->children, at->handle));
+        at = parent;
     }
-    return nullptr;
+    const size_t top = indexIn(state.zOrder, at->handle);
+    if (top == state.zOrder.size() || !inFilter) return false;
+    path.push_back(top);
+    std::reverse(path.begin(), path.end());
+    return true;
+}
+
+// The first window of the walk that needs painting, from the list; windows painted since
+// they were listed leave it here. A lone candidate is placed without comparing, so the usual
+// case looks at its own ancestors only.
+Window* needingPaint(State& state, HWND filter) {
+    State::PaintList& list = state.paintList;
+    Window* first = nullptr;
+    Window* lone = nullptr;
+    size_t candidates = 0;
+    for (size_t i = 0; i < list.windows.size();) {
+        Window* window = state.find(list.windows[i]);
+        if (window == nullptr || !window->updatePending) {
+            if (window != nullptr) window->paintListed = false;
+            list.windows[i] = list.windows.back();
+            list.windows.pop_back();
+            continue;
+        }
+        ++i;
+        if (++candidates == 1) {
+            lone = window;
+            continue;
+        }
+        if (candidates == 2 && placeInPaintWalk(state, *lone, filter, list.best)) first = lone;
+        if (!placeInPaintWalk(state, *window, filter, list.candidate)) continue;
+        if (first == nullptr || list.candidate < list.best) {
+            first = window;
+            std::swap(list.best, list.candidate);
+        }
+    }
+    if (candidates == 1 && placeInPaintWalk(state, *lone, filter, list.best)) first = lone;
+    return first;
 }
 
 HDC openOn(Window& window, const RECT& clip) {
@@ -106,8 +156,8 @@ void eraseNow(State& state, HWND handle) {
     for (HWND child : children) eraseNow(state, child);
 }
 
-void invalidateClient(State&, Window& window, bool erase) {
-    invalidate(window, clientBounds(window), erase);
+void invalidateClient(State& state, Window& window, bool erase) {
+    invalidate(state, window, clientBounds(window), erase);
 }
 
 void invalidateTree(State& state, Window& window) {
@@ -119,7 +169,7 @@ void invalidateTree(State& state, Window& window) {
 }
 
 bool takePaintMessage(State& state, MSG& message, HWND filter) {
-    Window* window = needingPaint(state, state.zOrder, filter, false);
+    Window* window = needingPaint(state, filter);
     if (window == nullptr) return false;
     message = MSG{window->handle, WM_PAINT, 0, 0, static_cast<DWORD>(state.now), state.pointer};
     return true;
@@ -190,7 +240,8 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
     }
     simdesk::Window* window = state.find(hWnd);
     if (window == nullptr) return FALSE;
-    simdesk::invalidate(*window, lpRect != nullptr ? *lpRect : simdesk::clientBounds(*window),
+    simdesk::invalidate(state, *window,
+                        lpRect != nullptr ? *lpRect : simdesk::clientBounds(*window),
                         bErase != FALSE);
     return TRUE;
 }

@@ -65,14 +65,15 @@ class TSlidock : public TComponent {
     // struct themselves; the component never uses it.
     friend struct TSlidockProbe;
 
-    // Where a drag would put the form: the side and the form's rectangle, in the widths in
-    // which they are computed (16 bits).
+    // Where a drag would put the form: the side and the form's rectangle. The places are 32
+    // bits wide: a thickness near 65535 puts a right or bottom strip's left or top far below
+    // -32768.
     struct TDropTarget {
         TScreenSide Side;
-        int16_t Left;
-        int16_t Top;
-        uint16_t Width;
-        uint16_t Height;
+        int32_t Left;
+        int32_t Top;
+        int32_t Width;
+        int32_t Height;
     };
 
     // ---- Lifecycle ----
@@ -85,6 +86,10 @@ class TSlidock : public TComponent {
     // Width (Sideways) or Height has taken a new value.
     void ThicknessWritten(bool Sideways);
 
+    // ---- The bar's monitor ----
+    // The rectangle of the monitor the bar stands on, in screen coordinates.
+    RECT MonitorRect() const;
+
     // ---- Docking ----
     void ApplySide();
     void DockOnEdge();  // registration, claim and places of an edge side, the watch started
@@ -92,7 +97,8 @@ class TSlidock : public TComponent {
     void PlaceOnEdge();
     bool EdgeHasOtherAutoHideBar();
     void SinkIfHidden();
-    void KeepOnScreen();                                 // a desktop bar wholly on the screen
+    void KeepOnScreen();  // a desktop bar moved back onto the screen when it would be lost
+    static bool LostOffScreen(const RECT& Form, const RECT& Screen, int Reach);
     static void Restack(HWND Window, HWND InsertAfter);  // z-order only, no activation
 
     // ---- The owner's window ----
@@ -129,7 +135,8 @@ class TSlidock : public TComponent {
     void ShowDropTarget(const TDropTarget& Target);
     void OwnerLButtonUp();
     void OwnerCaptureChanged(TMessage& Message);
-    void CancelDrag();  // Escape: back to the side and place of the press
+    void CancelDrag();  // back to the side and place of the press
+    void EscapeDrag();  // Escape: CancelDrag, then a thickness written while held takes effect
     RECT PlaceBeforeDrag() const;
 
     // ---- Fields ----

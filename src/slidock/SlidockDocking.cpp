@@ -53,7 +53,7 @@ void TSlidock::DockOnEdge() {
             break;
         case ssRight:
             FForm->SetWidth(FWidth);
-            FForm->SetLeft(GetSystemMetrics(SM_CXSCREEN));
+            FForm->SetLeft(MonitorRect().right);
             break;
         case ssTop:
             FForm->SetHeight(FHeight);
@@ -61,7 +61,7 @@ void TSlidock::DockOnEdge() {
             break;
         default:
             FForm->SetHeight(FHeight);
-            FForm->SetTop(GetSystemMetrics(SM_CYSCREEN));
+            FForm->SetTop(MonitorRect().bottom);
             break;
     }
     PlaceOnEdge();
@@ -69,22 +69,31 @@ void TSlidock::DockOnEdge() {
     FWatchTimer->SetEnabled(true);
 }
 
-// The form keeps its place on the desktop, but a place taken from a hidden edge bar, or a
-// smaller desktop size, could leave it wholly off the screen, out of the user's reach for
-// good: it is moved just far enough to lie on the screen (to its top left when larger).
+// A floating form stays where it was put, also partly off the screen. Only one that would be
+// lost (a place taken from a hidden edge bar, a smaller desktop size, a smaller screen) leaves
+// the user too little of it to grab: it is moved just far enough to lie on the screen (to its
+// top left when larger).
 void TSlidock::KeepOnScreen() {
-    const int width = FForm->Width();
-    const int height = FForm->Height();
-    const int left = std::max(std::min(FForm->Left(), GetSystemMetrics(SM_CXSCREEN) - width), 0);
-    const int top = std::max(std::min(FForm->Top(), GetSystemMetrics(SM_CYSCREEN) - height), 0);
-    if (left == FForm->Left() && top == FForm->Top()) return;
+    const RECT screen = MonitorRect();
+    const RECT form{FForm->Left(), FForm->Top(), FForm->Left() + FForm->Width(),
+                    FForm->Top() + FForm->Height()};
+    if (!LostOffScreen(form, screen, FDelta + 2)) return;
+    const int width = form.right - form.left;
+    const int height = form.bottom - form.top;
+    const int left = std::max<int>(std::min<int>(form.left, screen.right - width), screen.left);
+    const int top = std::max<int>(std::min<int>(form.top, screen.bottom - height), screen.top);
     MoveWindow(FForm->Handle(), left, top, width, height, TRUE);
 }
 
+// Less than `Reach` pixels of the form on the screen across or down: too little to grab.
+bool TSlidock::LostOffScreen(const RECT& Form, const RECT& Screen, int Reach) {
+    const int across = std::min(Form.right, Screen.right) - std::max(Form.left, Screen.left);
+    const int down = std::min(Form.bottom, Screen.bottom) - std::max(Form.top, Screen.top);
+    return across < Reach || down < Reach;
+}
+
 void TSlidock::PlaceOnEdge() {
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    FAppBarData.rc = RECT{0, 0, screenWidth, screenHeight};
+    FAppBarData.rc = MonitorRect();
     SHAppBarMessage(ABM_QUERYPOS, &FAppBarData);
     const RECT room = FAppBarData.rc;  // the part of the edge the other toolbars leave
 
@@ -152,19 +161,20 @@ bool TSlidock::EdgeHasOtherAutoHideBar() {
 // toolbar; it goes beneath the other windows until an opening slide brings it back up.
 void TSlidock::SinkIfHidden() {
     if (!FAutoHide) return;
+    const RECT screen = MonitorRect();
     bool againstOuterEdge = true;
     switch (FScreenSide) {
         case ssLeft:
-            againstOuterEdge = FOpenLeft == 0;
+            againstOuterEdge = FOpenLeft == screen.left;
             break;
         case ssTop:
-            againstOuterEdge = FOpenTop == 0;
+            againstOuterEdge = FOpenTop == screen.top;
             break;
         case ssRight:
-            againstOuterEdge = FHiddenLeft == GetSystemMetrics(SM_CXSCREEN) - FDelta;
+            againstOuterEdge = FHiddenLeft == screen.right - FDelta;
             break;
         case ssBottom:
-            againstOuterEdge = FHiddenTop == GetSystemMetrics(SM_CYSCREEN) - FDelta;
+            againstOuterEdge = FHiddenTop == screen.bottom - FDelta;
             break;
         case ssOnDesktop:
             break;

@@ -54,11 +54,11 @@ void TSlidock::OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState 
 TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
     const POINT p = FCursorPos;
     // uEdge still holds the edge last set up; the room is read against it.
-    FAppBarData.rc = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    FAppBarData.rc = MonitorRect();
     SHAppBarMessage(ABM_QUERYPOS, &FAppBarData);
     RECT& area = FAppBarData.rc;
-    if (area.right == 0) area.right = GetSystemMetrics(SM_CXSCREEN);
-    if (area.bottom == 0) area.bottom = GetSystemMetrics(SM_CYSCREEN);
+    if (area.right == 0) area.right = MonitorRect().right;
+    if (area.bottom == 0) area.bottom = MonitorRect().bottom;
 
     int horizontal = EdgeScore(p.x - area.left, area.right - p.x);  // + left, - right
     int vertical = EdgeScore(p.y - area.top, area.bottom - p.y);    // + top, - bottom
@@ -89,8 +89,7 @@ TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
         if (side == ssBottom) top = area.bottom - FHeight;
         height = FHeight;
     }
-    return TDropTarget{side, static_cast<int16_t>(left), static_cast<int16_t>(top),
-                       static_cast<uint16_t>(width), static_cast<uint16_t>(height)};
+    return TDropTarget{side, left, top, width, height};
 }
 
 // The registration stays on the old edge throughout; the shell hears of no move until the drop.
@@ -122,6 +121,8 @@ void TSlidock::OwnerLButtonUp() {
         // The form keeps the latest step's place, but not a shape that a thickness written
         // since that step has made stale (the step may have shown another edge's strip).
         ShowDropTarget(target);
+        // Judged as it now stands: a desktop size written while held may have left it lost.
+        if (side == ssOnDesktop) KeepOnScreen();
         if (widthWritten) ThicknessWritten(true);
         if (heightWritten) ThicknessWritten(false);
         return;
@@ -146,15 +147,30 @@ void TSlidock::ShowDropTarget(const TDropTarget& Target) {
 // The registration was never touched during the drag; the form goes back to where the press
 // found it, and the bar's own side follows the prospective ones it reported. The button may
 // still be held: its release then ends no drag.
+// Its callers that dock the side afresh right after (a new screen, a new shell) do so at the
+// thickness as it stands, so a thickness written during the drag needs nothing more there.
 void TSlidock::CancelDrag() {
     if (!FInDrag) return;
     FInDrag = false;
+    FWidthWrittenInDrag = false;
+    FHeightWrittenInDrag = false;
     ReportSide(FScreenSide);
     const RECT back = PlaceBeforeDrag();
     MoveWindow(FAppBarData.hWnd, back.left, back.top, back.right - back.left,
                back.bottom - back.top, TRUE);
     if (FScreenSide == ssOnDesktop && FDragSide != ssOnDesktop) KeepOnScreen();
     PaintOwner();
+}
+
+// Escape ends the drag as a drop would, except for the side: a thickness written while the bar
+// was held was only stored, and the side takes it now.
+void TSlidock::EscapeDrag() {
+    if (!FInDrag) return;
+    const bool widthWritten = FWidthWrittenInDrag;
+    const bool heightWritten = FHeightWrittenInDrag;
+    CancelDrag();
+    if (widthWritten) ThicknessWritten(true);
+    if (heightWritten) ThicknessWritten(false);
 }
 
 // The press's place, as a place of the bar as it stands now. On an edge the form goes back

@@ -79,7 +79,7 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
             break;
         case WM_KEYDOWN:    // the form itself has the focus
         case CM_DIALOGKEY:  // one of its controls has it
-            if (Message.WParam == VK_ESCAPE) CancelDrag();
+            if (Message.WParam == VK_ESCAPE) EscapeDrag();
             break;
         default:
             // A registered message has no fixed number.

@@ -4,6 +4,8 @@
 // leaving it, hence the 500 ms watch timer.
 #include "slidock/Slidock.h"
 
+#include <algorithm>
+
 void TSlidock::WatchTimerTick(TObject* /*Sender*/) {
     if (FForm == nullptr) return;
     // GetActiveWindow gives no window while another program's window is active.
@@ -25,11 +27,13 @@ void TSlidock::CheckPointer(bool FormActive) {
         case ssTop:
             beyond = pointer.y > FForm->Top() + FForm->Height();
             break;
+        // A hidden bar with no strip (Delta 0) lies wholly past the screen's last line, which
+        // the pointer can still reach: the inner edge is never judged beyond that line.
         case ssRight:
-            beyond = pointer.x < FForm->Left();
+            beyond = pointer.x < std::min<int>(FForm->Left(), MonitorRect().right - 1);
             break;
         default:
-            beyond = pointer.y < FForm->Top();
+            beyond = pointer.y < std::min<int>(FForm->Top(), MonitorRect().bottom - 1);
             break;
     }
     if (beyond) {

@@ -126,7 +126,7 @@ void DemoTest::RunProgram() {
 }
 
 void DemoTest::RunProgramToItsOwnEnd() {
-    const int code = DemoMain();
+    const int code = DemoMain(rememberSettings);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(next_, steps_.size())
         << "the program ended before step " << next_ + 1 << " of " << steps_.size();

@@ -46,6 +46,8 @@ class DemoTest : public ::testing::Test, private simdesk::Driver {
     ~DemoTest() override;
 
     simdesk::Desktop desktop;
+    // The program's `/remember`: off, as it starts by default.
+    bool rememberSettings = false;
 
     // ---- Steps, played in order inside the program's message loop ----
     void Then(Step step);  // a check, or input of its own

@@ -9,6 +9,7 @@
 
 #include "SettingsPrinting.h"
 #include "demo/BarSettings.h"
+#include "demo/Program.h"
 #include "demo/SettingsFile.h"
 #include "simdesk/Desktop.h"
 
@@ -164,4 +165,13 @@ TEST_F(SettingsFileTest, WhatCannotBeReadAsAFileReadsAsNone) {
     fs::remove(path);
     Put(path, "[Bar]\r\nWidth=80\r\n" + std::string(70 * 1024, ';'));  // far too large
     EXPECT_EQ(file.Read(), std::nullopt);
+}
+
+// The Windows command line's one option, as WinMain receives it (without the program's name).
+TEST(RememberOption, IsAWordOfItsOwnInAnyCaseQuotedOrNot) {
+    for (const char* line :
+         {"/remember", "/REMEMBER", "\"/Remember\"", "-x /remember", " /remember "})
+        EXPECT_TRUE(RememberAsked(line)) << line;
+    for (const char* line : {"", "remember", "/remembered", "/remember:no", "--remember"})
+        EXPECT_FALSE(RememberAsked(line)) << line;
 }

@@ -1,6 +1,7 @@
-// The program remembers the bar: what the settings file holds is in place before the bar is
-// first shown, and shown in the Options window; changes are written as they happen and at the
-// end; a file that cannot be read starts the program as designed and is made whole again.
+// The program remembers the bar only when asked (`/remember`): then what the settings file
+// holds is in place before the bar is first shown, and shown in the Options window; changes
+// are written as they happen and at the end; a file that cannot be read starts the program as
+// designed and is made whole again. Unasked, it neither reads nor writes the file.
 #include "DemoTest.h"
 
 #include <filesystem>
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public DemoTest {
   protected:
+    SettingsTest() { rememberSettings = true; }
     fs::path File() const { return fs::path(desktop.appDataFolder()) / "Slidock" / "Slidock.ini"; }
     void Put(const std::string& text) const {
         fs::create_directories(File().parent_path());
@@ -113,6 +115,34 @@ TEST_F(SettingsTest, AutoHideGivenUpByTheBarIsRememberedAsTheUserChoseIt) {
     Then([] { ASSERT_FALSE(Form1->Slidock1->AutoHide()); });
     RunProgram();
     EXPECT_EQ(Saved().AutoHide, std::optional<bool>(true));
+}
+
+// Started as designed, the program ignores a file that is there, leaves it as it was and
+// writes none where there is none; the Options window shows its design's values.
+TEST_F(SettingsTest, UnaskedTheProgramNeitherReadsNorWritesTheFile) {
+    rememberSettings = false;
+    const std::string held = "[Bar]\r\nScreenSide=Bottom\r\nWidth=80\r\nDelta=4\r\n";
+    Put(held);
+    Wait(100);
+    Then([this] {
+        EXPECT_EQ(BarRect(), At(974, 0, 50, 768));
+        EXPECT_EQ(Form1->Slidock1->Delta(), 2);
+    });
+    ClickOn([] { return Form1->Button3; });
+    Then([] {
+        EXPECT_EQ(Form3->SpinEdit3->Value(), 2);
+        EXPECT_EQ(Form3->SpinEdit5->Value(), 50);
+    });
+    Drag({1010, 700}, {500, 10});
+    Then([] { ASSERT_EQ(Form1->Slidock1->ScreenSide(), ssTop); });
+    RunProgram();
+    EXPECT_EQ(Contents(), held);
+
+    fs::remove_all(File().parent_path());
+    Wait(100);
+    Drag({500, 20}, {1010, 400});
+    RunProgram();
+    EXPECT_FALSE(fs::exists(File().parent_path()));
 }
 
 struct BadFileCase {

@@ -72,8 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Borders, FormFrameTest,
 TEST_F(FormTest, IsOwnedByTheApplicationsWindowAndSoHasNoTaskbarButton) {
     TForm& form = MakeForm();
     form.Show();
+    ShowWindow(application.Handle(), SW_SHOWNA);  // as the message loop's start shows it
     EXPECT_EQ(desktop.info(form.Handle())->owner, application.Handle());
-    for (HWND button : desktop.taskbarButtons()) EXPECT_NE(button, form.Handle());
+    // The one button is the application's: the list is not merely empty.
+    EXPECT_EQ(desktop.taskbarButtons(), std::vector<HWND>{application.Handle()});
 }
 
 TEST_F(FormTest, ShowRaisesOnShowBeforeTheWindowAppearsAndBringsItToTheFront) {

@@ -40,7 +40,7 @@ class DemoWorld : public World {
     WorldKind Kind() const override { return WorldKind::demo; }
 
     Violations Run() override {
-        DemoMain();
+        DemoMain(true);  // remembering: the settings file is part of what a session shakes
         running_ = false;
         Violations seen = TakeNoticed();
         for (Violation& v : randomsession::CheckSettled(Bar())) seen.push_back(std::move(v));

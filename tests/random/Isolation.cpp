@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -24,8 +25,10 @@ void WriteLine(int fd, std::string line) {
     }
 }
 
-// A session that takes this long has hung; the alarm ends it as a failure.
-constexpr unsigned kSessionLimitSeconds = 120;
+// A session that takes this long has hung; the alarm ends it as a failure. A session takes
+// well under a second, also under the sanitizers; the limit is kept far below the test's
+// timeout, so that a hang is shrunk and printed like any other failure.
+constexpr unsigned kSessionLimitSeconds = 5;
 
 [[noreturn]] void RunChild(const Plan& plan, int fd, bool quiet) {
     alarm(kSessionLimitSeconds);
@@ -85,7 +88,10 @@ Outcome RunIsolated(const Plan& plan, bool quiet) {
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!finished) {
+    if (!finished && WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        outcome.failure =
+            Violation{"hang", "no end within " + std::to_string(kSessionLimitSeconds) + " s"};
+    } else if (!finished) {
         const std::string how = WIFSIGNALED(status)
                                     ? "signal " + std::to_string(WTERMSIG(status))
                                     : "exit status " + std::to_string(WEXITSTATUS(status));

@@ -24,11 +24,16 @@ bool StillFails(WorldKind world, const Actions& actions, const std::string& kind
 }  // namespace
 
 Actions Shrink(WorldKind world, Actions failing, const std::string& kind, size_t budget,
-               size_t& trials) {
+               std::chrono::steady_clock::time_point deadline, size_t& trials, bool& stopped) {
+    const auto spent = [&] {
+        stopped = trials >= budget || std::chrono::steady_clock::now() >= deadline;
+        return stopped;
+    };
+    stopped = false;
     // Runs of actions, halved each time no run of the current length could go.
     for (size_t chunk = std::max<size_t>(failing.size() / 2, 1); chunk >= 1;) {
         bool removed = false;
-        for (size_t at = 0; at < failing.size() && trials < budget;) {
+        for (size_t at = 0; at < failing.size() && !spent();) {
             Actions candidate = failing;
             candidate.erase(candidate.begin() + at,
                             candidate.begin() + std::min(at + chunk, candidate.size()));
@@ -41,14 +46,14 @@ Actions Shrink(WorldKind world, Actions failing, const std::string& kind, size_t
                 at += chunk;
             }
         }
-        if (trials >= budget) break;
+        if (stopped) break;
         if (!removed) {
             if (chunk == 1) break;
             chunk /= 2;
         }
     }
     // Then the arguments that only cost time: waits and glides made as short as they may be.
-    for (size_t at = 0; at < failing.size() && trials < budget; ++at) {
+    for (size_t at = 0; at < failing.size() && !spent(); ++at) {
         Action& action = failing[at];
         const bool timed = action.verb == Verb::wait || action.verb == Verb::glide;
         int& ms = action.verb == Verb::wait ? action.a : action.c;

@@ -4,9 +4,11 @@
 //   random_sessions --world bar|demo|both --seeds FIRST-LAST [--gestures N] [--seconds S]
 //   random_sessions --soak MINUTES --failures FILE [--gestures N]
 //
-// The first form is the fixed list that CI runs; it stops early, saying so, when the time is
-// up. The second runs new seeds, of 10 to 2N + 9 gestures, until the minutes are over and
-// appends each failure to FILE.
+// The first form is the fixed list that CI runs; when the time is up before every seed has
+// run, it stops and fails, naming the seeds not run, since a pass must mean that all of them
+// passed. Shrinking the failures gets a further --shrink-seconds (30) in all, after which the
+// lists are printed as far as they got. The second runs new seeds, of 10 to 2N + 9 gestures,
+// until the minutes are over and appends each failure to FILE.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +32,7 @@ struct Options {
     uint64_t last = 20;
     size_t gestures = 40;
     double seconds = 50;
+    double shrinkSeconds = 30;
     double soakMinutes = 0;
     std::string failures;
 };
@@ -40,7 +43,7 @@ const char* Name(WorldKind world) {
 
 [[noreturn]] void Usage() {
     std::cerr << "usage: random_sessions --world bar|demo|both --seeds FIRST-LAST"
-                 " [--gestures N] [--seconds S]\n"
+                 " [--gestures N] [--seconds S] [--shrink-seconds S]\n"
                  "       random_sessions --soak MINUTES --failures FILE [--gestures N]\n";
     std::exit(2);
 }
@@ -66,6 +69,8 @@ Options Parse(int argc, char** argv) {
             o.gestures = std::stoul(value);
         } else if (flag == "--seconds") {
             o.seconds = std::stod(value);
+        } else if (flag == "--shrink-seconds") {
+            o.shrinkSeconds = std::stod(value);
         } else if (flag == "--soak") {
             o.soakMinutes = std::stod(value);
         } else if (flag == "--failures") {
@@ -84,8 +89,15 @@ struct Tally {
     size_t failures = 0;
 };
 
-// Runs one seed; on failure shrinks it and returns the report, else "".
-std::string RunSeed(WorldKind world, uint64_t seed, size_t gestures, Tally& tally) {
+Clock::time_point After(Clock::time_point start, double seconds) {
+    return start +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+// Runs one seed; on failure shrinks it, starting no trial after `shrinkUntil`, and returns the
+// report, else "".
+std::string RunSeed(WorldKind world, uint64_t seed, size_t gestures, Clock::time_point shrinkUntil,
+                    Tally& tally) {
     Plan plan;
     plan.world = world;
     plan.seed = seed;
@@ -96,7 +108,9 @@ std::string RunSeed(WorldKind world, uint64_t seed, size_t gestures, Tally& tall
     if (!outcome.failure) return "";
     ++tally.failures;
     size_t trials = 0;
-    const Actions shrunk = Shrink(world, outcome.actions, outcome.failure->kind, 600, trials);
+    bool stopped = false;
+    const Actions shrunk =
+        Shrink(world, outcome.actions, outcome.failure->kind, 600, shrinkUntil, trials, stopped);
     Plan replay;
     replay.world = world;
     replay.replay = shrunk;
@@ -106,35 +120,36 @@ std::string RunSeed(WorldKind world, uint64_t seed, size_t gestures, Tally& tall
            std::to_string(gestures) + " gestures): " + seen.kind +
            (seen.detail.empty() ? "" : ": " + seen.detail) + "\n  " +
            std::to_string(outcome.actions.size()) + " actions, shrunk to " +
-           std::to_string(shrunk.size()) + " in " + std::to_string(trials) + " trials:\n" +
-           Print(shrunk);
+           std::to_string(shrunk.size()) + " in " + std::to_string(trials) + " trials" +
+           (stopped ? " (shrinking stopped at its limit)" : "") + ":\n" + Print(shrunk);
 }
 
 int RunFixed(const Options& o) {
     const Clock::time_point start = Clock::now();
+    const Clock::time_point seedsUntil = After(start, o.seconds);
+    const Clock::time_point shrinkUntil = After(start, o.seconds + o.shrinkSeconds);
     Tally tally;
-    for (uint64_t seed = o.first; seed <= o.last; ++seed) {
+    bool timeUp = false;
+    for (uint64_t seed = o.first; seed <= o.last && !timeUp; ++seed) {
         for (WorldKind world : o.worlds) {
-            const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-            if (spent > o.seconds) {
-                std::cout << "time is up after " << tally.sessions << " sessions; seeds from "
-                          << seed << " not run\n";
-                seed = o.last;
+            if (Clock::now() > seedsUntil) {
+                std::cout << "FAILED: the time (" << o.seconds << " s) is up after "
+                          << tally.sessions << " sessions; seeds " << seed << " to " << o.last
+                          << " not run\n";
+                timeUp = true;
                 break;
             }
-            const std::string report = RunSeed(world, seed, o.gestures, tally);
+            const std::string report = RunSeed(world, seed, o.gestures, shrinkUntil, tally);
             if (!report.empty()) std::cout << report << std::flush;
         }
     }
     std::cout << tally.sessions << " sessions, " << tally.steps << " steps, " << tally.failures
               << " failed\n";
-    return tally.failures == 0 ? 0 : 1;
+    return tally.failures == 0 && !timeUp ? 0 : 1;
 }
 
 int Soak(const Options& o) {
-    const Clock::time_point end =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(o.soakMinutes * 60));
+    const Clock::time_point end = After(Clock::now(), o.soakMinutes * 60);
     std::random_device device;
     uint64_t seed = (static_cast<uint64_t>(device()) << 32) | device();
     Tally tally;
@@ -142,7 +157,8 @@ int Soak(const Options& o) {
         for (WorldKind world : o.worlds) {
             // Sessions of many lengths: some faults need a long history, short ones are cheap.
             const size_t gestures = 10 + seed % (2 * o.gestures);
-            const std::string report = RunSeed(world, seed, gestures, tally);
+            const std::string report =
+                RunSeed(world, seed, gestures, Clock::time_point::max(), tally);
             if (report.empty()) continue;
             std::cout << report << std::flush;
             std::ofstream(o.failures, std::ios::app) << report << "\n";

@@ -127,6 +127,21 @@ const Case kCases[] = {
      WorldKind::bar,
      {Press(0), Glide(820, 606, 0), Release(0), Move(801, 673), Press(0), Move(174, 757),
       Write(Prop::height, 4)}},
+    // A desktop height written while the bar is held: the drop must not leave it wholly above
+    // the screen.
+    {"SmallerDesktopHeightWhileHeld",
+     WorldKind::bar,
+     {ScreenSize(800, 600), Write(Prop::heightOnDesktop, 1564), Write(Prop::screenSide, 4),
+      Move(70, 555), Press(0), Move(530, 390), Write(Prop::heightOnDesktop, 22), Release(0)}},
+    // A thickness written while the bar is held, and Escape: the bar must take it.
+    {"WidthWrittenThenEscape",
+     WorldKind::bar,
+     {Move(20, 300), Press(0), Write(Prop::width, 249), Key(VK_ESCAPE, 1), Release(0)}},
+    // A right bar far wider than the screen dropped back on its edge: no place may wrap.
+    {"DropOfABarWiderThan32767",
+     WorldKind::bar,
+     {ScreenSize(640, 480), Write(Prop::autoHide, 0), Write(Prop::width, 40000),
+      Write(Prop::screenSide, 2), Move(600, 300), Press(0), Move(605, 300), Release(0)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Replayed, ::testing::ValuesIn(kCases),

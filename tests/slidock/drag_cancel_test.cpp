@@ -124,3 +124,65 @@ TEST(SlidockEscape, WithoutADragItDoesNothingAndAnAutoHidingBarSlidesOnAsBefore)
     rig.letItClose();
     EXPECT_EQ(rig.rect(), At(1022, 0, 50, 768));
 }
+
+namespace {
+
+struct ThicknessCase {
+    const char* name;
+    TScreenSide side;
+    bool autoHide;
+    POINT press;  // on the open bar; the pointer stays there, so it stays open
+    RECT claim;
+    RECT rect;
+};
+
+void PrintTo(const ThicknessCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SlidockEscapeThickness : public ::testing::TestWithParam<ThicknessCase> {};
+
+}  // namespace
+
+// The writers only store a thickness while the bar is held; Escape ends the drag as a drop
+// does, so the side takes it then.
+TEST_P(SlidockEscapeThickness, AThicknessWrittenDuringTheDragTakesEffect) {
+    const ThicknessCase& c = GetParam();
+    BarRig rig(slidocktest::OnSide(c.side, c.autoHide));
+    rig.show();
+    rig.desktop.movePointer(c.press.x, c.press.y);
+    rig.desktop.press(MouseButton::left);
+    if (c.side == ssLeft || c.side == ssRight) {
+        rig.bar->SetWidth(249);
+    } else {
+        rig.bar->SetHeight(249);
+    }
+    rig.desktop.key(VK_ESCAPE);
+    rig.desktop.release(MouseButton::left);
+    rig.desktop.advance(2000);
+    EXPECT_EQ(Claims(rig), std::vector<RECT>{c.claim});
+    EXPECT_EQ(rig.rect(), c.rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachEdge, SlidockEscapeThickness,
+    ::testing::Values(
+        ThicknessCase{"left", ssLeft, false, {20, 300}, At(0, 0, 249, 768), At(0, 0, 249, 768)},
+        ThicknessCase{
+            "right", ssRight, false, {1000, 300}, At(775, 0, 249, 768), At(775, 0, 249, 768)},
+        ThicknessCase{"top", ssTop, false, {500, 20}, At(0, 0, 1024, 249), At(0, 0, 1024, 249)},
+        ThicknessCase{
+            "bottom", ssBottom, false, {500, 750}, At(0, 519, 1024, 249), At(0, 519, 1024, 249)},
+        ThicknessCase{
+            "left_hiding", ssLeft, true, {20, 300}, At(-247, 0, 249, 768), At(0, 0, 249, 768)},
+        ThicknessCase{
+            "right_hiding", ssRight, true, {1000, 300}, At(1022, 0, 2, 768), At(775, 0, 249, 768)},
+        ThicknessCase{
+            "top_hiding", ssTop, true, {500, 20}, At(0, -247, 1024, 249), At(0, 0, 1024, 249)},
+        ThicknessCase{"bottom_hiding",
+                      ssBottom,
+                      true,
+                      {500, 750},
+                      At(0, 766, 1024, 2),
+                      At(0, 519, 1024, 249)}),
+    slidocktest::CaseName());

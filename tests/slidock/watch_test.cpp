@@ -84,6 +84,36 @@ TEST(SlidockWatch, TheStripOfAHiddenLeftBarReachesOneColumnPastTheForm) {
     }
 }
 
+// With no strip at all (Delta 0) a hidden bar lies wholly off the screen; the pointer at the
+// screen's last line on its side still opens it.
+TEST(SlidockWatch, AHiddenBarWithoutAStripOpensFromTheScreensLastLine) {
+    struct Case {
+        TScreenSide side;
+        POINT edge;
+        RECT hidden;
+        RECT open;
+    };
+    for (const Case& c : {Case{ssLeft, {0, 400}, At(-50, 0, 50, 768), At(0, 0, 50, 768)},
+                          Case{ssTop, {500, 0}, At(0, -50, 1024, 50), At(0, 0, 1024, 50)},
+                          Case{ssRight, {1023, 400}, At(1024, 0, 50, 768), At(974, 0, 50, 768)},
+                          Case{ssBottom, {500, 767}, At(0, 768, 1024, 50), At(0, 718, 1024, 50)}}) {
+        SCOPED_TRACE(c.side);
+        RigOptions options = OnSide(c.side);
+        options.setup = [side = c.side](TSlidock& bar) {
+            bar.SetScreenSide(side);
+            bar.SetDelta(0);
+        };
+        BarRig rig(options);
+        rig.show();
+        rig.letItClose();
+        ASSERT_EQ(rig.rect(), c.hidden);
+        rig.desktop.movePointer(c.edge.x, c.edge.y);
+        rig.untilWatchTick();
+        rig.desktop.advance(200);
+        EXPECT_EQ(rig.rect(), c.open);
+    }
+}
+
 TEST(SlidockWatch, TheActiveBarStaysOpenWhileThePointerIsAway) {
     BarRig rig(OnSide(ssRight));
     rig.show();

@@ -23,7 +23,7 @@ struct Captured {
 };
 
 inline simdesk_run::Program demoProgram() {
-    return {"simdesk-run", DemoMain, "Bar"};
+    return {"simdesk-run", [] { return DemoMain(); }, "Bar", {}};
 }
 
 inline Captured runDemo(const std::vector<std::string>& arguments) {

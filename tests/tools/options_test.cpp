@@ -35,6 +35,16 @@ TEST(Options, ReadsScreenTaskbarAndFiles) {
     EXPECT_FALSE(parseOptions({"--taskbar", "top:30", "--taskbar", "none"}, false).taskbar);
 }
 
+// The program's own options go beside the host's; --help lists them, and an option of the
+// program is still unknown to a program without it.
+TEST(Options, TakesAndListsTheProgramsOwnOptions) {
+    EXPECT_EQ(parseOptions({"--remember", "--trace"}, false, {"--remember"}).programOptions,
+              std::vector<std::string>{"--remember"});
+    EXPECT_THROW(parseOptions({"--remember"}, false), OptionError);
+    const std::string help = usage("slidock-demo", {{"--remember", "keep the settings"}});
+    EXPECT_NE(help.find("  --remember             keep the settings\n"), std::string::npos);
+}
+
 struct BadLine {
     std::vector<std::string> arguments;
     const char* message;

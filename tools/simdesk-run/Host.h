@@ -9,8 +9,17 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace simdesk_run {
+
+// An option of the program's own (`--remember`), taken on the host's command line beside the
+// host's options and listed by --help.
+struct ProgramOption {
+    std::string name;
+    std::string help;             // one line
+    std::function<void()> given;  // called before the main block when the option is given
+};
 
 struct Program {
     std::string name;           // the command's name, in --help and in its messages
@@ -18,6 +27,7 @@ struct Program {
     // Closing this window ends the program (it is the main form); the hosts find it among the
     // program's own top-level windows by its caption.
     std::string mainCaption;
+    std::vector<ProgramOption> options;
 };
 
 // Reads the options from argv[1] on (see --help) and runs the program's main block on a fresh

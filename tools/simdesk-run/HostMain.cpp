@@ -13,7 +13,9 @@ int runMain(const Program& program, int argc, char** argv) {
     const char* display = std::getenv("DISPLAY");
     const bool displayPresent = display != nullptr && *display != '\0';
     try {
-        const auto options = parseOptions(arguments, displayPresent && liveWindowBuilt());
+        std::vector<std::string> own;
+        for (const ProgramOption& option : program.options) own.push_back(option.name);
+        const auto options = parseOptions(arguments, displayPresent && liveWindowBuilt(), own);
         return run(options, program, std::cout, std::cerr);
     } catch (const OptionError& error) {
         std::cerr << program.name << ": " << error.what() << "\n";

@@ -2,6 +2,7 @@
 // on a half-understood command line.
 #include "Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace simdesk_run {
@@ -77,7 +78,8 @@ void checkFits(const Options& options) {
 
 }  // namespace
 
-Options parseOptions(const std::vector<std::string>& arguments, bool displayPresent) {
+Options parseOptions(const std::vector<std::string>& arguments, bool displayPresent,
+                     const std::vector<std::string>& programOptions) {
     Options options;
     bool liveAsked = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -96,6 +98,9 @@ Options parseOptions(const std::vector<std::string>& arguments, bool displayPres
             liveAsked = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (std::find(programOptions.begin(), programOptions.end(), argument) !=
+                   programOptions.end()) {
+            options.programOptions.push_back(argument);
         } else {
             throw OptionError("unknown option \"" + argument + "\" (see --help)");
         }
@@ -109,7 +114,13 @@ Options parseOptions(const std::vector<std::string>& arguments, bool displayPres
     return options;
 }
 
-std::string usage(const std::string& programName) {
+std::string usage(const std::string& programName,
+                  const std::vector<std::pair<std::string, std::string>>& programOptions) {
+    std::string own;
+    for (const auto& [name, help] : programOptions) {
+        own +=
+            "  " + name + std::string(name.size() < 23 ? 23 - name.size() : 1, ' ') + help + "\n";
+    }
     return "usage: " + programName +
            " [options]\n"
            "Runs the program on a simulated desktop.\n"
@@ -123,7 +134,8 @@ std::string usage(const std::string& programName) {
            "  --trace                print every shell call and window move as it happens\n"
            "  --live                 show the screen in a window; the mouse and keyboard drive\n"
            "                         it (the default when DISPLAY is set and no script given)\n"
-           "  --help                 this text\n"
+           "  --help                 this text\n" +
+           own +
            "\n"
            "Script commands, one a line, # starts a comment:\n"
            "  wait MS                let MS milliseconds of virtual time pass\n"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simdesk/Desktop.h"
@@ -20,6 +21,7 @@ struct Options {
     bool trace = false;
     bool live = false;
     bool help = false;
+    std::vector<std::string> programOptions;  // the program's own options given, in order
 };
 
 // A command line that cannot be run; the message names the option and the cause.
@@ -29,10 +31,13 @@ class OptionError : public std::runtime_error {
 };
 
 // `displayPresent` decides the default of --live: a person at a display who gives no script
-// wants to see the program.
-Options parseOptions(const std::vector<std::string>& arguments, bool displayPresent);
+// wants to see the program. `programOptions` names the options of the program's own.
+Options parseOptions(const std::vector<std::string>& arguments, bool displayPresent,
+                     const std::vector<std::string>& programOptions = {});
 
-std::string usage(const std::string& programName);
+// The host's options, then the program's own, each as "NAME  HELP".
+std::string usage(const std::string& programName,
+                  const std::vector<std::pair<std::string, std::string>>& programOptions = {});
 
 simdesk::DesktopConfig desktopConfig(const Options& options);
 

@@ -71,7 +71,10 @@ int runOnDesktop(const Options& options, const Program& program,
 
 int run(const Options& options, const Program& program, std::ostream& out, std::ostream& err) {
     if (options.help) {
-        out << usage(program.name);
+        std::vector<std::pair<std::string, std::string>> own;
+        for (const ProgramOption& option : program.options)
+            own.emplace_back(option.name, option.help);
+        out << usage(program.name, own);
         return 0;
     }
     std::optional<std::vector<Command>> commands;
@@ -93,6 +96,11 @@ int run(const Options& options, const Program& program, std::ostream& out, std::
             << ": nothing would drive the program: give --script FILE, or --live "
                "with a display (DISPLAY is not set)\n";
         return 2;
+    }
+    for (const std::string& name : options.programOptions) {
+        for (const ProgramOption& option : program.options) {
+            if (option.name == name && option.given) option.given();
+        }
     }
     try {
         return runOnDesktop(options, program, std::move(commands), out, err);
