@@ -20,6 +20,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 #include "simdesk-run/Host.h"
 
 int main(int argc, char** argv) {
-    return simdesk_run::runMain({"toolbar", ToolbarMain, "Toolbar"}, argc, argv);
+    return simdesk_run::runMain({"toolbar", ToolbarMain, "Toolbar", {}}, argc, argv);
 }
 #endif
