@@ -1,5 +1,5 @@
-// The Monitor window: two labels that show the bar's side and whether it is open or closed.
-// It has no code of its own; the bar form's handlers write its labels.
+// The Monitor window, a small always-on-top window that tells where the bar is and whether it
+// is out or hidden. The bar form's handlers keep its labels current; it has no code of its own.
 #pragma once
 
 #include "forms/Forms.h"

@@ -1,6 +1,6 @@
-// The Options window: edits the bar's parameters while the program runs, writing the
-// published properties of the bar form's component. The check boxes act at once; the spin
-// edits reach the bar only through "Apply", its default button (Return).
+// The Options window, for trying the bar's parameters on the running bar: its controls write
+// straight to the bar's component. The two boxes take effect as they are clicked; the numbers
+// wait for "Apply", the window's default button (Return).
 #pragma once
 
 #include "forms/Forms.h"

@@ -22,6 +22,8 @@ enum class TToken { End, Identifier, Integer, String, Symbol };
 class TParser {
   public:
     TParser(std::string_view Design, std::string_view Text) : FDesign(Design), FText(Text) {
+        // Editors may start a UTF-8 text with a byte-order mark; it is no part of the design.
+        if (FText.substr(0, 3) == "\xEF\xBB\xBF") FPos = 3;
         Next();
     }
 
@@ -217,7 +219,9 @@ class TParser {
         if (hex) ++FPos;
         size_t start = FPos;
         uint64_t magnitude = 0;
-        const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+        // Two's complement reaches one further below zero than above it.
+        const uint64_t limit =
+            static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + (negative ? 1u : 0u);
         while (FPos < FText.size()) {
             char c = FText[FPos];
             int digit = -1;
@@ -231,13 +235,17 @@ class TParser {
             } else {
                 break;
             }
-            magnitude = magnitude * (hex ? 16u : 10u) + static_cast<uint64_t>(digit);
-            if (magnitude > limit) Fail("the number is too large");
+            // Checked before the step, which would otherwise wrap past 64 bits unnoticed.
+            const uint64_t base = hex ? 16u : 10u;
+            if (magnitude > (limit - static_cast<uint64_t>(digit)) / base)
+                Fail("the number is too large");
+            magnitude = magnitude * base + static_cast<uint64_t>(digit);
             ++FPos;
         }
         if (FPos == start) Fail("expected digits");
         FValue = std::string(FText.substr(start, FPos - start));
-        FInteger = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+        FInteger =
+            negative ? static_cast<int64_t>(0u - magnitude) : static_cast<int64_t>(magnitude);
     }
 
     void ReadString() {

@@ -37,10 +37,10 @@ class TForm : public TWinControl {
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value) { FPosition = Value; }
 
-    // Scaling of a stored design to the screen: a design made at PixelsPerInch with fonts of
-    // TextHeight pixels is scaled when it is loaded, if Scaled: the font by the screen's
-    // pixels per inch over PixelsPerInch, places and sizes by the resulting text height over
-    // TextHeight.
+    // A design remembers the screen it was made on (PixelsPerInch) and how tall its font's
+    // text stood there (TextHeight). With Scaled on, loading it on another screen grows the
+    // font with the screen's resolution and every place and size with the new text height, so
+    // the layout keeps its proportions to the text.
     bool Scaled() const { return FScaled; }
     void SetScaled(bool Value) { FScaled = Value; }
     int PixelsPerInch() const { return FPixelsPerInch; }

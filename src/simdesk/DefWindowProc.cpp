@@ -111,6 +111,8 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
             return simdesk::toParent(state, *window, Msg, wParam, lParam, 0);
         case WM_MOUSEACTIVATE:
             return simdesk::toParent(state, *window, Msg, wParam, lParam, MA_ACTIVATE);
+        case WM_SETCURSOR:  // no class here has a cursor to set
+            return simdesk::toParent(state, *window, Msg, wParam, lParam, FALSE);
         case WM_SETTEXT:
             simdesk::setText(*window, lParam);
             return TRUE;

@@ -1,5 +1,6 @@
 // The Desktop itself: making one (with the shell's windows and the standard controls),
 // which one is current, and what tests and hosts can inspect of its windows.
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -46,8 +47,9 @@ State::State(Desktop& owner, const DesktopConfig& config)
       width(config.width),
       height(config.height),
       shell(*this, width, height),
-      appData(config.appDataFolder) {
-    trace.reserve(256);
+      appData(config.appDataFolder),
+      traceKept(config.traceKept) {
+    trace.reserve(std::min<size_t>(traceKept, 256));
 }
 
 State& currentState() {

@@ -57,6 +57,11 @@ struct DesktopConfig {
     // The user's application data folder (CSIDL_APPDATA). Empty: a fresh folder of this
     // desktop's own, made on first use and removed with the desktop.
     std::string appDataFolder;
+    // How much of the log trace() keeps: at least this many of the newest entries, and at
+    // most twice as many, so that a long run's memory stays flat. 0 keeps nothing: entries are
+    // then made only for onTrace listeners (a host streams its trace to where it goes), and
+    // not at all without one.
+    size_t traceKept = 4096;
 };
 
 enum class MouseButton { left, right, middle };
@@ -215,6 +220,11 @@ class Desktop {
     void keyDown(UINT virtualKey);  // held until keyUp (VK_SHIFT, VK_CONTROL for MK_ flags)
     void keyUp(UINT virtualKey);
     void type(std::string_view text);  // WM_CHAR for each character, to the focus
+    // Whether what a test makes (input, the shell's notices, other programs' doings) is
+    // dispatched at once (the default), or waits in the queue for the program's own
+    // GetMessageA or PeekMessageA, as on Windows: for programs that read their queue
+    // themselves, such as the probes.
+    void setDispatchAtOnce(bool atOnce);
 
     // ---- Other programs ----
     HWND openOtherWindow(std::string_view title, RECT rect,
@@ -240,7 +250,7 @@ class Desktop {
     int openDeviceContexts(HWND window) const;
     static GdiCounts gdiCounts();
 
-    const std::vector<TraceEntry>& trace() const;
+    const std::vector<TraceEntry>& trace() const;  // the newest entries, oldest first
     void clearTrace();
     // Called for each entry as it is logged (for live traces).
     void onTrace(std::function<void(const TraceEntry&)> listener);

@@ -84,6 +84,7 @@ struct Window {
     bool updatePending = false;
     bool erasePending = false;
     bool paintListed = false;  // in State::paintList
+    uint64_t stackMark = 0;    // the last walk down the z-order that passed it (ZOrder.cpp)
     RECT updateRect{};         // client coordinates
     std::vector<HDC> openDcs;  // from GetDC and BeginPaint, closed when the window goes
 
@@ -158,6 +159,19 @@ class TimerTable {
     uint64_t serial_ = 0;
 };
 
+// One piece of the user's input for this program, queued when it happens and made into a
+// message when the program takes it (InputQueue.cpp): the window it goes to, activation by a
+// click and the key state that GetKeyState answers are decided then, as Windows does.
+struct InputEvent {
+    UINT message = 0;         // WM_MOUSEMOVE, WM_xBUTTONDOWN, WM_xBUTTONUP, WM_KEYDOWN, WM_KEYUP
+    UINT key = 0;             // the virtual key of a key or of a button (VK_LBUTTON ...), else 0
+    LPARAM keyData = 0;       // a key's data: repeat count, scan code, Alt, previous state
+    WPARAM mouseKeys = 0;     // the MK_ flags as the event left them
+    bool buttonHeld = false;  // a button pressed into this program was down before it
+    POINT at{};
+    uint64_t time = 0;
+};
+
 struct GlideStep {
     uint64_t time = 0;
     POINT to{};
@@ -181,6 +195,7 @@ struct Desktop::State final : AppBarService::Host {
         std::vector<HWND> windows;
         std::vector<size_t> best, candidate;  // their places in the paint walk, reused
     } paintList;
+    uint64_t stackWalks = 0;  // walks down the z-order that mark the windows they pass
     HWND desktopWindow = nullptr;
     HWND shellWindow = nullptr;
     int defaultPlacements = 0;  // CW_USEDEFAULT windows placed so far (they cascade)
@@ -203,8 +218,13 @@ struct Desktop::State final : AppBarService::Host {
     HWND focus = nullptr;   // this program's only
     HWND capture = nullptr;
     POINT pointer{};
-    std::array<bool, 3> buttons{};  // by MouseButton
-    std::array<bool, 256> keys{};
+    std::array<bool, 3> buttons{};  // by MouseButton, as they are now
+    std::array<bool, 256> keys{};   // as they are now (GetAsyncKeyState)
+    // As of the input message last taken (GetKeyState): 0x80 down, 0x01 toggled by each press.
+    std::array<uint8_t, 256> keyState{};
+    std::deque<InputEvent> input;  // not yet taken
+    bool pressedHere = false;      // the buttons held were pressed into this program
+    bool dispatchAtOnce = true;    // what a test makes is dispatched at once
     struct LastPress {
         HWND window = nullptr;
         UINT message = 0;
@@ -224,6 +244,7 @@ struct Desktop::State final : AppBarService::Host {
     std::vector<std::string> programIcons;
 
     // The log.
+    size_t traceKept;
     std::vector<TraceEntry> trace;
     std::vector<std::function<void(const TraceEntry&)>> listeners;
 
@@ -312,11 +333,26 @@ bool takePaintMessage(State& state, MSG& message, HWND filter);
 void resizeSurface(Window& window);
 void closeWindowDcs(Window& window);
 
-// ---- Input (Mouse.cpp, Keyboard.cpp) ----
+// ---- Input (Mouse.cpp, Keyboard.cpp, InputQueue.cpp) ----
 void deliverPointer(State& state);  // a WM_MOUSEMOVE for where the pointer now is
-// What the driver does is dispatched by the waiting message loop; what a test does, at once.
+struct Hit {
+    HWND topLevel = nullptr;
+    HWND target = nullptr;  // the deepest visible, enabled window under the point
+};
+Hit hitTest(State& state, POINT point);
+// Whether an event goes into this program's queue: else another program's window (or the
+// bare desktop) takes it at once.
+bool forThisProgram(State& state, const InputEvent& event);
+// Returns whether it went into this program's queue.
+bool queueInput(State& state, const InputEvent& event);
+// The next input message by the filter, made as Windows makes it when the program takes it.
+bool takeInput(State& state, MSG& message, HWND filter, UINT first, UINT last, bool remove);
+bool passesFilter(const State& state, HWND filter, UINT first, UINT last, HWND window,
+                  UINT message);
+// What the driver does is dispatched by the waiting message loop; what a test does, at once
+// (unless the desktop was told to leave it to the program's own loop).
 inline void settle(State& state) {
-    if (state.feeding == 0) dispatchUntilIdle(state);
+    if (state.feeding == 0 && state.dispatchAtOnce) dispatchUntilIdle(state);
 }
 
 // ---- The shell and other programs (Shell.cpp, OtherPrograms.cpp) ----
@@ -325,6 +361,10 @@ void createShellWindows(State& state);
 
 // ---- The log (Trace.cpp) ----
 std::string windowName(const State& state, HWND window);
+// Whether anyone keeps or reads the log: entries need not be made otherwise.
+inline bool tracing(const State& state) {
+    return state.traceKept > 0 || !state.listeners.empty();
+}
 void logEntry(State& state, TraceEntry entry);
 
 }  // namespace simdesk

@@ -1,6 +1,6 @@
-// The message loop: messages come in Windows' order (posted ones, then WM_QUIT, then WM_PAINT
-// for windows that need it, then WM_TIMER for due timers); GetMessageA with nothing to take
-// waits on the virtual clock: a pointer glide or a wait the driver asked for, the driver's
+// The message loop: messages come in Windows' order (posted ones, then WM_QUIT, then input,
+// then WM_PAINT for windows that need it, then WM_TIMER for due timers); GetMessageA with nothing
+// to take waits on the virtual clock: a pointer glide or a wait the driver asked for, the driver's
 // next event, else the next timer; when nothing at all can come it stops with an error.
 #include <stdexcept>
 
@@ -105,14 +105,21 @@ bool nextMessage(State& state, MSG& message, HWND filter, UINT first, UINT last,
         if (remove) state.quitPending = false;
         return true;
     }
+    if (takeInput(state, message, filter, first, last, remove)) return true;
     if (inRange(WM_PAINT, first, last) && takePaintMessage(state, message, filter)) return true;
     return inRange(WM_TIMER, first, last) && takeDueTimer(state, message, filter, remove);
 }
 
+// Each message is taken once (taking input sends messages of its own), and a WM_QUIT taken
+// is left pending again.
 void dispatchUntilIdle(State& state) {
     MSG message{};
-    while (nextMessage(state, message, nullptr, 0, 0, false) && message.message != WM_QUIT) {
-        nextMessage(state, message, nullptr, 0, 0, true);
+    while (nextMessage(state, message, nullptr, 0, 0, true)) {
+        if (message.message == WM_QUIT) {
+            state.quitPending = true;
+            state.quitCode = static_cast<int>(message.wParam);
+            return;
+        }
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -1,26 +1,15 @@
-// The pointer and its buttons: hit-testing by z-order down to the deepest visible, enabled
-// child under the pointer, the capture window taking every mouse message, activation on a
-// press (WM_MOUSEACTIVATE first), double clicks for CS_DBLCLKS classes, and the messages in
-// client coordinates with MK_ flags. Presses on another program's window or on the bare
-// desktop activate it; that program's messages are its own and are not delivered here.
+// The pointer and its buttons as the user moves and presses them: each change is an input
+// event, queued for this program when its window is under the pointer or its capture takes it
+// (InputQueue.cpp makes the message when the program takes it), else taken at once by the
+// other program's window or the bare desktop beneath, a press there activating it. Hit-testing
+// by z-order down to the deepest visible, enabled child under the pointer.
 #include <algorithm>
-#include <cstdlib>
 
 #include "simdesk/DesktopState.h"
 
 namespace simdesk {
 
 namespace {
-
-constexpr LRESULT kHitCaption = 2;          // HTCAPTION: a press on the frame or caption
-constexpr uint64_t kDoubleClickTime = 500;  // GetDoubleClickTime's default
-constexpr int kDoubleClickSlack = 2;        // half of SM_CXDOUBLECLK's 4 pixels
-
-struct Hit {
-    HWND topLevel = nullptr;
-    HWND target = nullptr;  // the deepest window under the point
-    bool inClient = false;
-};
 
 bool contains(const RECT& rect, POINT point) {
     return PtInRect(&rect, point) != FALSE;
@@ -37,33 +26,6 @@ HWND childAt(State& state, const Window& parent, POINT point) {
     return nullptr;
 }
 
-Hit hitTest(State& state, POINT point) {
-    Hit hit;
-    for (HWND handle : state.zOrder) {
-        const Window* window = state.find(handle);
-        if (window == nullptr || (window->style & WS_VISIBLE) == 0 ||
-            !contains(screenRect(state, *window), point))
-            continue;
-        hit.topLevel = hit.target = handle;
-        for (HWND child = childAt(state, *window, point); child != nullptr;
-             child = childAt(state, state.get(child), point))
-            hit.target = child;
-        hit.inClient = contains(screenClientRect(state, state.get(hit.target)), point);
-        return hit;
-    }
-    return hit;
-}
-
-// Where this program's mouse messages go: the capture window, else the window under the
-// pointer if it is this program's, enabled, and the pointer is on its client area.
-HWND mouseTarget(State& state, const Hit& hit) {
-    if (state.capture != nullptr) return state.capture;
-    const Window* top = state.find(hit.topLevel);
-    if (top == nullptr || top->otherProgram || (top->style & WS_DISABLED) != 0 || !hit.inClient)
-        return nullptr;
-    return hit.target;
-}
-
 WPARAM mouseKeys(const State& state) {
     WPARAM keys = 0;
     if (state.buttons[static_cast<size_t>(MouseButton::left)]) keys |= MK_LBUTTON;
@@ -74,12 +36,8 @@ WPARAM mouseKeys(const State& state) {
     return keys;
 }
 
-void postMouse(State& state, HWND target, UINT message) {
-    const Window* window = state.find(target);
-    if (window == nullptr) return;
-    const POINT origin = clientOrigin(state, *window);
-    postMessage(state, target, message, mouseKeys(state),
-                MAKELPARAM(state.pointer.x - origin.x, state.pointer.y - origin.y));
+bool anyButton(const State& state) {
+    return std::any_of(state.buttons.begin(), state.buttons.end(), [](bool down) { return down; });
 }
 
 UINT downMessage(MouseButton button) {
@@ -93,47 +51,52 @@ UINT downMessage(MouseButton button) {
     }
 }
 
-// WM_xBUTTONDBLCLK follows WM_xBUTTONDOWN, WM_xBUTTONUP follows WM_xBUTTONDOWN + 1.
-UINT doubleClickOf(UINT down) {
-    return down + 2;
-}
-UINT upOf(UINT down) {
-    return down + 1;
-}
-
-UINT pressMessage(State& state, HWND target, UINT down) {
-    const Window* window = state.find(target);
-    const bool takesDoubleClicks = (state.classes[window->classIndex].style & CS_DBLCLKS) != 0;
-    State::LastPress& last = state.lastPress;
-    const bool again = takesDoubleClicks && last.window == target && last.message == down &&
-                       state.now - last.time <= kDoubleClickTime &&
-                       std::abs(state.pointer.x - last.at.x) <= kDoubleClickSlack &&
-                       std::abs(state.pointer.y - last.at.y) <= kDoubleClickSlack;
-    last = again ? State::LastPress{} : State::LastPress{target, down, state.now, state.pointer};
-    return again ? doubleClickOf(down) : down;
-}
-
-// Returns whether the press goes on to the window (MA_*ANDEAT swallows it).
-bool activateOnPress(State& state, const Hit& hit, UINT down) {
-    const Window* top = state.find(hit.topLevel);
-    if (top->otherProgram) {
-        activate(state, hit.topLevel, WA_CLICKACTIVE, true);
-        return false;
+UINT buttonKey(MouseButton button) {
+    switch (button) {
+        case MouseButton::left:
+            return VK_LBUTTON;
+        case MouseButton::right:
+            return VK_RBUTTON;
+        default:
+            return VK_MBUTTON;
     }
-    if (state.active == hit.topLevel || (top->exStyle & WS_EX_NOACTIVATE) != 0) return true;
-    const LPARAM where = MAKELPARAM(hit.inClient ? HTCLIENT : kHitCaption, down);
-    const LRESULT answer = sendMessage(state, hit.target, WM_MOUSEACTIVATE,
-                                       reinterpret_cast<WPARAM>(hit.topLevel), where);
-    if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT || answer == 0)
-        activate(state, hit.topLevel, WA_CLICKACTIVE, true);
-    return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
+}
+
+// Whether a button is down that was pressed into this program: the capture then takes the
+// pointer anywhere.
+bool heldHere(const State& state) {
+    return state.pressedHere && anyButton(state);
+}
+
+void queueMouse(State& state, UINT message, UINT key, bool held) {
+    const bool here = queueInput(
+        state, InputEvent{message, key, 0, mouseKeys(state), held, state.pointer, state.now});
+    if (key != 0 && message != WM_LBUTTONUP && message != WM_RBUTTONUP && message != WM_MBUTTONUP &&
+        !held)
+        state.pressedHere = here;
+    if (!anyButton(state)) state.pressedHere = false;
 }
 
 }  // namespace
 
+Hit hitTest(State& state, POINT point) {
+    Hit hit;
+    for (HWND handle : state.zOrder) {
+        const Window* window = state.find(handle);
+        if (window == nullptr || (window->style & WS_VISIBLE) == 0 ||
+            !contains(screenRect(state, *window), point))
+            continue;
+        hit.topLevel = hit.target = handle;
+        for (HWND child = childAt(state, *window, point); child != nullptr;
+             child = childAt(state, state.get(child), point))
+            hit.target = child;
+        return hit;
+    }
+    return hit;
+}
+
 void deliverPointer(State& state) {
-    const HWND target = mouseTarget(state, hitTest(state, state.pointer));
-    if (target != nullptr) postMouse(state, target, WM_MOUSEMOVE);
+    queueMouse(state, WM_MOUSEMOVE, 0, heldHere(state));
 }
 
 void Desktop::movePointer(int x, int y) {
@@ -174,26 +137,17 @@ POINT Desktop::pointer() const {
 
 void Desktop::press(MouseButton button) {
     State& state = *state_;
+    const bool held = heldHere(state);
     state.buttons[static_cast<size_t>(button)] = true;
-    const UINT down = downMessage(button);
-    if (state.capture != nullptr) {
-        postMouse(state, state.capture, down);
-    } else {
-        const Hit hit = hitTest(state, state.pointer);
-        if (hit.topLevel != nullptr && (state.get(hit.topLevel).style & WS_DISABLED) == 0 &&
-            activateOnPress(state, hit, down)) {
-            const HWND target = mouseTarget(state, hitTest(state, state.pointer));
-            if (target != nullptr) postMouse(state, target, pressMessage(state, target, down));
-        }
-    }
+    queueMouse(state, downMessage(button), buttonKey(button), held);
     settle(state);
 }
 
 void Desktop::release(MouseButton button) {
     State& state = *state_;
+    const bool held = heldHere(state);
     state.buttons[static_cast<size_t>(button)] = false;
-    const HWND target = mouseTarget(state, hitTest(state, state.pointer));
-    if (target != nullptr) postMouse(state, target, upOf(downMessage(button)));
+    queueMouse(state, downMessage(button) + 1, buttonKey(button), held);  // WM_xBUTTONUP
     settle(state);
 }
 
@@ -201,6 +155,10 @@ void Desktop::click(int x, int y, MouseButton button) {
     movePointer(x, y);
     press(button);
     release(button);
+}
+
+void Desktop::setDispatchAtOnce(bool atOnce) {
+    state_->dispatchAtOnce = atOnce;
 }
 
 }  // namespace simdesk

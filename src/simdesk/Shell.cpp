@@ -20,6 +20,7 @@ using simdesk::currentState;
 
 UINT_PTR WINAPI SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
     simdesk::State& state = currentState();
+    if (!simdesk::tracing(state)) return state.shell.message(dwMessage, pData);
     simdesk::TraceEntry entry;
     entry.kind = simdesk::TraceEntry::Kind::shellCall;
     entry.call = "SHAppBarMessage";

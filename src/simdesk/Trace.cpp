@@ -110,10 +110,17 @@ std::string windowName(const State& state, HWND window) {
     return state.classes[found->classIndex].name;
 }
 
+// The oldest half is dropped at once when the log holds twice what it keeps, so that each
+// entry is moved about once and the storage, once grown, is reused.
 void logEntry(State& state, TraceEntry entry) {
     entry.time = state.now;
+    for (const auto& listener : state.listeners) listener(entry);
+    if (state.traceKept == 0) return;
+    if (state.trace.size() >= 2 * state.traceKept) {
+        const auto dropped = static_cast<std::ptrdiff_t>(state.trace.size() - state.traceKept);
+        state.trace.erase(state.trace.begin(), state.trace.begin() + dropped);
+    }
     state.trace.push_back(std::move(entry));
-    for (const auto& listener : state.listeners) listener(state.trace.back());
 }
 
 const std::vector<TraceEntry>& Desktop::trace() const {

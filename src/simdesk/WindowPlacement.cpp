@@ -121,7 +121,7 @@ Applied apply(State& state, Window& window, WINDOWPOS& pos) {
 // it stood.
 void logChange(State& state, const Window& window, const WINDOWPOS& pos, const WINDOWPOS& asked,
                const RECT& before, const char* call, bool explicitCall) {
-    if (window.child()) return;
+    if (window.child() || !tracing(state)) return;
     const UINT still = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
     if (!explicitCall && (pos.flags & still) == still) return;
     TraceEntry entry;

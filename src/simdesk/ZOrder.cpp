@@ -141,12 +141,26 @@ bool liftOnce(State& state) {
     return false;
 }
 
+// Whether any window stands beneath its owner: one walk from the top, marking the windows it
+// passes, so that a restack that leaves the ownership in order costs no more than the walk.
+bool anyBeneathItsOwner(State& state) {
+    const uint64_t walk = ++state.stackWalks;
+    for (HWND handle : state.zOrder) {
+        Window* window = state.find(handle);
+        if (window == nullptr) continue;
+        const Window* owner = state.find(window->owner);
+        if (owner != nullptr && owner->stackMark == walk) return true;
+        window->stackMark = walk;
+    }
+    return false;
+}
+
 // Owned windows that stand beneath their owner go just above it, keeping their order, until a
 // pass lifts nothing. Owners made with SetWindowLongPtrA(GWLP_HWNDPARENT) may form a cycle,
 // which no order satisfies: the passes are bounded.
 void liftOwnedWindows(State& state) {
     const size_t most = state.zOrder.size() * state.zOrder.size();
-    for (size_t pass = 0; pass < most && liftOnce(state); ++pass) {
+    for (size_t pass = 0; pass < most && anyBeneathItsOwner(state) && liftOnce(state); ++pass) {
     }
 }
 

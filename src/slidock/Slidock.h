@@ -12,8 +12,8 @@
 #include "forms/Timer.h"
 #include "platform/winapi.h"
 
-// The side of the bar, one byte. The four edges are the shell's own edge numbers
-// (ABE_LEFT .. ABE_BOTTOM) and are handed to it unchanged.
+// Where the bar is: on one of the screen's edges, or floating. Kept in one byte, and the edges
+// numbered as the shell numbers them (ABE_LEFT .. ABE_BOTTOM), so that no translation is needed.
 enum TScreenSide : uint8_t { ssLeft = 0, ssTop = 1, ssRight = 2, ssBottom = 3, ssOnDesktop = 4 };
 
 // Reports a side: OnStateChanged(Sender, State).
@@ -176,9 +176,9 @@ class TSlidock : public TComponent {
     uint8_t FCloseSpeed = 10;
     uint8_t FDelta = 2;
     bool FSlideMoved = false;
-    // Beyond the published model: the shell's broadcast when it starts again; for a drag
-    // called off with Escape, the side at the press, whether the press found the bar hidden,
-    // and the form's place on its edge as last placed.
+    // What the bar needs to follow a shell that starts again (its broadcast) and to call a
+    // drag off with Escape (the side at the press, whether the press found the bar hidden, and
+    // the form's place on its edge as last placed).
     UINT FTaskbarCreatedMessage = 0;
     TScreenSide FDragSide = ssLeft;
     bool FDragFromHidden = false;

@@ -62,7 +62,7 @@ TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
 
     int horizontal = EdgeScore(p.x - area.left, area.right - p.x);  // + left, - right
     int vertical = EdgeScore(p.y - area.top, area.bottom - p.y);    // + top, - bottom
-    // A distance equal to the thickness still counts as near.
+    // Within reach is within the thickness the bar would take there, that line included.
     if (std::abs(horizontal) > FWidth) horizontal = kFar;
     if (std::abs(vertical) > FHeight) vertical = kFar;
     // Equal magnitudes go to the horizontal score; the far mark decides only when chosen.
@@ -75,7 +75,7 @@ TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
     int height = area.bottom - area.top;
     TScreenSide side = ssOnDesktop;
     if (chosen == kFar) {
-        // A floating form keeps its offset from the grab point.
+        // The form moves with the pointer, the grab point staying where it was on the form.
         left = FDragFormLeft - FDragOrigin.x + p.x;
         top = FDragFormTop - FDragOrigin.y + p.y;
         width = FWidthOnDesktop;

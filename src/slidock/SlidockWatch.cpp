@@ -1,7 +1,6 @@
-// The cursor watch: an auto-hiding bar opens when the pointer reaches it, and closes once the
-// pointer is found beyond its inner edge (the side of the form that faces the middle of the
-// screen) unless its form is the active window. No message of the form reports the pointer
-// leaving it, hence the 500 ms watch timer.
+// Watching the pointer for an auto-hiding bar: reaching the bar opens it, and being found past
+// the edge that faces the screen's middle closes it, except while the user works in the form
+// (it is the active window). The form hears of no pointer leaving it, so a 500 ms timer looks.
 #include "slidock/Slidock.h"
 
 #include <algorithm>
@@ -16,9 +15,9 @@ void TSlidock::CheckPointer(bool FormActive) {
     if (FForm == nullptr || FScreenSide == ssOnDesktop || Designing()) return;
     POINT pointer{};
     GetCursorPos(&pointer);
-    // Judged on the form's own bounds as they stand, in one coordinate only. On the left and
-    // top the first line outside the form still counts as on the bar; on the right and bottom
-    // it is already beyond.
+    // The form's bounds as they stand now (mid-slide or mid-drag alike), and only the one
+    // coordinate across the edge. Left + Width is the column just past a left bar, which still
+    // counts as on it; Left is a right bar's own first column, so its outer neighbour does not.
     bool beyond = false;
     switch (FScreenSide) {
         case ssLeft:

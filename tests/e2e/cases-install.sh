@@ -45,8 +45,9 @@ unix_folder() {  # NAME
     winepath -u "$windows" 2>/dev/null
 }
 
-# Runs a program silently to its end: the uninstaller hands its work to a copy of itself
-# in the temporary folder and returns at once, so it is the prefix's server that tells.
+# Runs a program silently to its end: the uninstaller, without _?=, hands its work to a copy
+# of itself in the temporary folder and returns at once, so it is the prefix's server that
+# tells.
 run_silently() {  # windows-or-unix-path arguments...
     log "running $*"
     timeout 60 wine "$@" >>"$E2E_WORK/wine.log" 2>&1 || fail "$1 failed"
@@ -73,6 +74,25 @@ expect_installed() {
     expect_value Publisher "The Slidock developers"
     expect_value DisplayIcon "$windows_dir\\Slidock.exe,0"
     expect_value UninstallString "\"$windows_dir\\Uninstall.exe\""
+    expect_value QuietUninstallString "\"$windows_dir\\Uninstall.exe\" /S _?=$windows_dir"
+}
+
+# Runs the registry's QuietUninstallString as a silent caller does, waiting for its end only;
+# returns its exit status.
+run_quiet_uninstall() {
+    local line args status=0
+    line=$(registry_value QuietUninstallString)
+    [[ $line =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "QuietUninstallString is \"$line\""
+    read -ra args <<<"${BASH_REMATCH[2]}"
+    log "running the QuietUninstallString $line"
+    timeout 60 wine "${BASH_REMATCH[1]}" "${args[@]}" >>"$E2E_WORK/wine.log" 2>&1 || status=$?
+    return "$status"
+}
+
+# Whether the Start menu shortcut starts the program with /remember (its arguments are kept
+# as UTF-16 in the shortcut's file).
+shortcut_remembers() {
+    tr -d '\0' <"$SHORTCUT" | grep -q /remember
 }
 
 expect_value() {  # name data
@@ -96,27 +116,28 @@ case_install_and_run() {
     fresh_prefix
     run_silently "$SLIDOCK_INSTALLER" /S
     expect_installed
+    if shortcut_remembers; then fail "the shortcut passes /remember unasked"; fi
     local version
     version=$(version_of "$INSTALL_DIR/Slidock.exe")
     log "the installed program's version: $(echo "$version" | tr '\n' ' ')"
     grep -qxF "ProductVersion=$SLIDOCK_VERSION" <<<"$version" ||
         fail "the installed Slidock.exe is not version $SLIDOCK_VERSION"
     grep -qxF "ProductName=Slidock" <<<"$version" || fail "the installed Slidock.exe has no product name"
-    # The installed program starts, docks on the right and ends through its menu.
+    # The installed program starts, docks on the right and ends through its menu; asked to
+    # remember, it keeps its settings where the uninstaller looks for them.
     local built="$SLIDOCK_EXE"
     SLIDOCK_EXE="$INSTALL_DIR/Slidock.exe"
-    start_session
+    start_session /remember
     expect_within 1000 "the installed bar open on the right" "${BAR_OPEN_RIGHT[@]}"
     # A running program can be neither replaced nor removed: both refuse, exit code 2, and
-    # leave the install as it was. The uninstaller runs in place (_?=) to report its code.
+    # leave the install as it was; the registry's silent uninstall says so.
     expect_refused "$SLIDOCK_INSTALLER" /S
-    local windows_dir
-    windows_dir=$(winepath -w "$INSTALL_DIR" 2>/dev/null | tr -d '\r')
-    expect_refused "$INSTALL_DIR/Uninstall.exe" /S "_?=$windows_dir"
+    local status=0
+    run_quiet_uninstall || status=$?
+    [ "$status" -eq 2 ] || fail "the QuietUninstallString ended with $status while Slidock.exe ran, not with 2"
     SLIDOCK_EXE="$built" expect_installed
     exit_via_menu 1000 400
     expect_program_ended
-    # The program keeps its settings where the uninstaller looks for them.
     [ -f "$SETTINGS" ] || fail "the program left no settings at $SETTINGS"
 }
 
@@ -138,10 +159,15 @@ case_reinstall_and_uninstall() {
     mkdir -p "$(dirname "$SETTINGS")"
     printf '[Bar]\r\nScreenSide=1\r\n' >"$SETTINGS"
     printf '[Bar]\r\n' >"$SETTINGS.new"  # as a write cut short leaves it
-    run_silently "$SLIDOCK_INSTALLER" /S
+    run_silently "$SLIDOCK_INSTALLER" /S /Remember
     expect_installed
+    shortcut_remembers || fail "the shortcut does not pass /remember, asked for with /Remember"
     [ ! -e "$default_dir" ] || fail "the second install went to $default_dir, not over the first"
-    run_silently "$INSTALL_DIR/Uninstall.exe" /S
+    # The registry's silent uninstall ends when it is done, with 0; its own file and folder go
+    # right after, removed by a copy of it.
+    run_quiet_uninstall || fail "the QuietUninstallString ended with $?, not with 0"
+    [ ! -e "$INSTALL_DIR/Slidock.exe" ] || fail "Slidock.exe is still there when the uninstall has ended"
+    timeout 60 wineserver -w || fail "the uninstaller's copy did not finish within 60 s"
     expect_uninstalled
     INSTALL_DIR="$default_dir"
     [ -f "$SETTINGS" ] || fail "the uninstaller removed the user's settings unasked"

@@ -91,12 +91,13 @@ wine_pids() {
 
 program_running() { [ -n "$(wine_pids Slidock.exe)" ]; }
 
-# Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards).
+# Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards), with the
+# arguments given (/remember).
 launch_program() {
     local dir
     dir=$(dirname "$SLIDOCK_EXE")
     (cd "$dir" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
-        "$(basename "$SLIDOCK_EXE")") >>"$E2E_WORK/wine.log" 2>&1 &
+        "$(basename "$SLIDOCK_EXE")" "$@") >>"$E2E_WORK/wine.log" 2>&1 &
 }
 
 # The program's settings folder in the prefix (%APPDATA%\Slidock), for each user it has.
@@ -114,7 +115,8 @@ forget_settings() {
     for folder in $(settings_folders); do rm -rf "$folder"; done
 }
 
-# Starts the program on a fresh screen and waits until the bar has slid open on the right.
+# Starts the program on a fresh screen, with the arguments given, and waits until the bar has
+# slid open on the right.
 start_session() {
     [ -f "$SLIDOCK_EXE" ] ||
         fail "no $SLIDOCK_EXE: build it with 'cmake --preset mingw-i686 && cmake --build --preset mingw-i686'"
@@ -122,7 +124,7 @@ start_session() {
     wine_env
     start_display
     trap end_session EXIT
-    launch_program
+    launch_program "$@"
     # The bar has painted once its bevel stands where it opens on the right edge. The first
     # start in a new prefix takes a few seconds.
     expect_within 30000 "the bar painted on the right edge" 974,400=light 975,400=white

@@ -6,6 +6,7 @@
 #include "forms/DesignReader.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -250,6 +251,44 @@ TEST(DesignParser, RefusesNestingBeyondItsDepthWithTheLineWhereItGoesTooDeep) {
                                                      std::to_string(MaxDesignDepth + 1) +
                                                      ": objects nest deeper than " +
                                                      std::to_string(MaxDesignDepth) + " levels");
+        }
+    }
+}
+
+// A text design saved by an editor that starts its files with a UTF-8 byte-order mark.
+TEST(DesignParser, PassesOverAByteOrderMark) {
+    const TDesignObject root =
+        ParseDesign("Bom.dfm", "\xEF\xBB\xBFobject Probe: TProbeForm\n  Left = 1\nend\n");
+    EXPECT_EQ(root.Name, "Probe");
+    EXPECT_EQ(root.ClassName, "TProbeForm");
+    ASSERT_EQ(root.Properties.size(), 1u);
+    EXPECT_EQ(root.Properties[0].Line, 2);
+}
+
+// The whole range of a 64-bit integer reads, and one past either end is too large.
+TEST(DesignParser, ReadsEvery64BitIntegerAndNoneBeyond) {
+    struct Case {
+        const char* text;
+        int64_t value;
+    };
+    for (const Case& c : {Case{"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+                          Case{"9223372036854775807", std::numeric_limits<int64_t>::max()},
+                          Case{"-$8000000000000000", std::numeric_limits<int64_t>::min()}}) {
+        SCOPED_TRACE(c.text);
+        const TDesignObject root = ParseDesign(
+            "Int.dfm", std::string("object Probe: TProbeForm\n  Tag = ") + c.text + "\nend\n");
+        ASSERT_EQ(root.Properties.size(), 1u);
+        EXPECT_EQ(root.Properties[0].Value.Integer, c.value);
+    }
+    for (const char* text : {"-9223372036854775809", "9223372036854775808", "$8000000000000000",
+                             "$10000000000000000", "-92233720368547758080"}) {
+        SCOPED_TRACE(text);
+        try {
+            ParseDesign("Int.dfm",
+                        std::string("object Probe: TProbeForm\n  Tag = ") + text + "\nend\n");
+            FAIL() << "no error";
+        } catch (const EDesignError& error) {
+            EXPECT_STREQ(error.what(), "Int.dfm, line 2: the number is too large");
         }
     }
 }

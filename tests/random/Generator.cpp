@@ -59,10 +59,36 @@ POINT Generator::NearEdge(const Scene& s) {
     }
 }
 
+// Where the drop rule decides a tie or a reach: the room's middle (as near to the left as to
+// the right, or the top as the bottom), a point as near to an edge as to the edge across the
+// corner, and the lines one thickness and one more from each edge.
+POINT Generator::OnADropLine(const Scene& s) {
+    const RECT& r = s.room;
+    const int thickness = Chance(50) ? s.barWidth : s.barHeight;
+    const int k = Pick({0, 1, 2, 10, thickness - 1, thickness, thickness + 1});
+    const bool fromLeft = Chance(50);
+    const bool fromTop = Chance(50);
+    const int x = fromLeft ? r.left + k : r.right - k;
+    const int y = fromTop ? r.top + k : r.bottom - k;
+    switch (Below(4)) {
+        case 0:  // the middle across, or up and down
+            return Chance(50) ? POINT{(r.left + r.right) / 2, Between(r.top, r.bottom)}
+                              : POINT{Between(r.left, r.right), (r.top + r.bottom) / 2};
+        case 1:  // the middle of both
+            return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        case 2:  // as near to the side edge as to the top or bottom one
+            return POINT{x, y};
+        default:  // a thickness line of one edge
+            return Chance(50) ? POINT{x, Between(r.top, r.bottom)}
+                              : POINT{Between(r.left, r.right), y};
+    }
+}
+
 POINT Generator::Aim(const Scene& s) {
     const int roll = Below(100);
     if (roll < 30) return OnBar(s);
-    if (roll < 55) return NearEdge(s);
+    if (roll < 45) return NearEdge(s);
+    if (roll < 55 && s.hasBar) return OnADropLine(s);
     if (roll < 75 && !s.targets.empty())
         return s.targets[Below(static_cast<int>(s.targets.size()))];
     return Anywhere(s);
@@ -86,7 +112,17 @@ Actions Generator::Pointer(const Scene& s) {
     }
     if (roll < 90) {  // a whole drag from the bar to the aimed point
         const POINT from = OnBar(s);
-        return {Move(from.x, from.y), Press(0), Glide(p.x, p.y, Pick({10, 100, 300})), Release(0)};
+        Actions out = {Move(from.x, from.y), Press(0), Glide(p.x, p.y, Pick({10, 100, 300}))};
+        // Properties written while the bar is held, then a step on and the release.
+        if (s.kind == WorldKind::bar && Chance(40)) {
+            for (int i = Between(1, 3); i > 0; --i) {
+                for (const Action& write : Writes(s)) out.push_back(write);
+            }
+            const POINT next = Chance(50) ? Aim(s) : p;
+            if (Chance(70)) out.push_back(Glide(next.x, next.y, Pick({0, 10, 100})));
+        }
+        out.push_back(Release(0));
+        return out;
     }
     return {Move(p.x, p.y), Press(1), Release(1)};  // the bar's menu, or nothing
 }
@@ -145,7 +181,7 @@ Actions Generator::WorldChange(const Scene& s) {
             return {ActivateWindow(Below(4))};
         case 7:
             if (s.kind == WorldKind::demo) return {Chance(50) ? CloseMonitor() : CloseOptions()};
-            return Writes();
+            return Writes(s);
         default:
             if (Chance(90)) return {Wait(Below(2001))};
             if (s.kind == WorldKind::bar && Chance(50)) return {DestroyBar()};
@@ -153,11 +189,35 @@ Actions Generator::WorldChange(const Scene& s) {
     }
 }
 
-Actions Generator::Writes() {
-    static const int sizes[] = {0, 1, 2, 3, 4, 5, 20, 21, 22, 50, 51, 80, 160, 300, 400};
-    static const int desktopSizes[] = {1, 20, 50, 80, 100, 160, 500};
-    static const int bytes[] = {0, 1, 2, 3, 10, 11, 14, 20, 21, 50, 51};
+int Generator::Word() {
+    static const int edges[] = {0,   1,   2,   3,   4,    5,    20,   21,   22,
+                                50,  51,  80,  160, 300,  400,  401,  500,  511,
+                                512, 767, 768, 999, 1000, 1001, 1023, 1024, 1025};
+    static const int beyond[] = {4096, 32767, 32768, 40000, 65534, 65535};
+    const int roll = Below(100);
+    if (roll < 65) return Pick(edges);
+    if (roll < 80) return Pick(beyond);
+    return Between(0, 65535);
+}
+
+int Generator::Byte() {
+    static const int edges[] = {0, 1, 2, 3, 10, 11, 14, 19, 20, 21, 50, 51, 127, 128, 254, 255};
+    return Chance(70) ? Pick(edges) : Between(0, 255);
+}
+
+// The simulated desktop keeps a framebuffer of each window's whole size, so a value whose
+// window would pass 2^26 pixels (256 MiB) is drawn again from the smaller ones: every value
+// of the range still comes, beside a small enough other side.
+int Generator::WordUpTo(int other) {
+    constexpr int64_t kMostPixels = int64_t{1} << 26;
+    const int value = Word();
+    if (int64_t{value} * std::max(other, 1) <= kMostPixels) return value;
+    return static_cast<int>(std::min<int64_t>(Below(1026), kMostPixels / std::max(other, 1)));
+}
+
+Actions Generator::Writes(const Scene& s) {
     const Prop property = static_cast<Prop>(Below(10));
+    const int screenSide = std::max(s.width, s.height);
     switch (property) {
         case Prop::autoHide:
         case Prop::moveable:
@@ -166,12 +226,13 @@ Actions Generator::Writes() {
             return {Write(property, Below(5))};
         case Prop::height:
         case Prop::width:
-            return {Write(property, Pick(sizes))};
+            return {Write(property, WordUpTo(screenSide))};
         case Prop::heightOnDesktop:
+            return {Write(property, WordUpTo(s.barWidthOnDesktop))};
         case Prop::widthOnDesktop:
-            return {Write(property, Pick(desktopSizes))};
+            return {Write(property, WordUpTo(s.barHeightOnDesktop))};
         default:
-            return {Write(property, Pick(bytes))};
+            return {Write(property, Byte())};
     }
 }
 
@@ -186,7 +247,7 @@ Actions Generator::Next(const Scene& s) {
     } else if (roll < 72) {
         out = Keys(s);
     } else if (roll < 80 && s.kind == WorldKind::bar) {
-        out = Writes();
+        out = Writes(s);
     } else if (roll < 88) {
         out = {Wait(Pick({0, 10, 30, 100, 250, 500, 1000, 2000}))};
     } else {

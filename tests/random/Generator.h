@@ -30,11 +30,15 @@ class Generator {
     POINT Anywhere(const Scene& scene);
     POINT OnBar(const Scene& scene);
     POINT NearEdge(const Scene& scene);
+    POINT OnADropLine(const Scene& scene);
     POINT Aim(const Scene& scene);  // one of the above, or a control
     Actions Pointer(const Scene& scene);
     Actions Keys(const Scene& scene);
     Actions WorldChange(const Scene& scene);
-    Actions Writes();
+    Actions Writes(const Scene& scene);
+    int Word();               // 0 .. 65535, its edges and the bar's thresholds more often
+    int WordUpTo(int other);  // a Word whose window with `other` stays drawable
+    int Byte();               // 0 .. 255, likewise
     std::string Text();
 
     uint64_t state_;

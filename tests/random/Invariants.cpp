@@ -2,19 +2,10 @@
 // (the room on the bar's edge, and what it grants of a claim), never from the component.
 #include "Invariants.h"
 
+#include <algorithm>
 #include <sstream>
 
-#include "slidock/Slidock.h"
-
-// What no user can observe but a settled session must still find so; the component declares
-// this struct its friend.
-struct TSlidockProbe {
-    static bool InDrag(const TSlidock& bar) { return bar.FInDrag; }
-    static bool SideApplied(const TSlidock& bar) { return bar.FSideApplied; }
-    static bool SlideTimerOn(const TSlidock& bar) {
-        return bar.FSlideTimer != nullptr && bar.FSlideTimer->Enabled();
-    }
-};
+#include "Probe.h"
 
 namespace randomsession {
 
@@ -95,9 +86,13 @@ void CheckOnEdge(const Subject& s, RECT form, Violations& out) {
         out.push_back({"claim", "the shell holds " + Text(registration->claim) + " on edge " +
                                     std::to_string(registration->claimEdge) + ", expected " +
                                     Text(granted) + " on edge " + std::to_string(edge)});
-    // With the pointer away, the watch closes an auto-hiding bar unless its form is active.
-    const bool mayBeOpen =
-        !bar.AutoHide() || s.fullScreenOpen || s.desktop->activeWindow() == s.window;
+    // With the pointer away, the watch closes an auto-hiding bar unless its form is active. A
+    // bar about as thick as the screen leaves no place away from it: the pointer stays on it.
+    const POINT p = s.desktop->pointer();
+    const RECT& o = places.open;
+    const bool pointerOnBar = p.x >= o.left && p.x < o.right && p.y >= o.top && p.y < o.bottom;
+    const bool mayBeOpen = !bar.AutoHide() || s.fullScreenOpen ||
+                           s.desktop->activeWindow() == s.window || pointerOnBar;
     if (!Same(form, places.hidden) && !(mayBeOpen && Same(form, places.open)))
         out.push_back({mayBeOpen ? "place on edge" : "not hidden",
                        "form at " + Text(form) + ", open place " + Text(places.open) +
@@ -113,7 +108,10 @@ void CheckOnDesktop(const Subject& s, RECT form, Violations& out) {
         out.push_back({"desktop size", "form at " + Text(form) + ", desktop size " +
                                            std::to_string(bar.WidthOnDesktop()) + " by " +
                                            std::to_string(bar.HeightOnDesktop())});
-    if (form.right <= 0 || form.bottom <= 0 || form.left >= s.desktop->width() ||
+    // A form of no width or height is judged as if it were one pixel wide or high.
+    const LONG right = std::max(form.right, form.left + 1);
+    const LONG bottom = std::max(form.bottom, form.top + 1);
+    if (right <= 0 || bottom <= 0 || form.left >= s.desktop->width() ||
         form.top >= s.desktop->height())
         out.push_back({"off the screen", "form at " + Text(form)});
 }

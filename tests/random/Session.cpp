@@ -9,17 +9,26 @@
 #include <memory>
 #include <stdexcept>
 
+#include "DragWatch.h"
 #include "Generator.h"
 
 namespace randomsession {
 
 namespace {
 
-// Long enough for the watch to notice the pointer gone (500 ms) and start a close; a slide of
-// the thickest bar at the slowest speed takes about 4 s; the bound leaves room for more.
+// Long enough for the watch to notice the pointer gone (500 ms) and start a close; the bound
+// leaves room for an opening and a closing slide of the bar's own thickness at its speeds.
 constexpr uint64_t kSettleAtLeastMs = 700;
 constexpr uint64_t kSettleAtMostMs = 10000;
 constexpr uint64_t kSettleStepMs = 100;
+
+uint64_t SettleAtMostMs(const TSlidock* bar) {
+    if (bar == nullptr) return kSettleAtMostMs;
+    const uint64_t travel = std::max(bar->Width(), bar->Height());
+    const uint64_t ticks = travel / std::max(bar->OpenSpeed(), uint8_t{1}) +
+                           travel / std::max(bar->CloseSpeed() / 2, 1) + 4;
+    return std::max(kSettleAtMostMs, 2 * (kSettleAtLeastMs + ticks * 10));
+}
 
 // A point well clear of the bar: at the far edge of the screen from its edge (a bar may be
 // thicker than half the screen), or a corner the floating bar does not cover.
@@ -69,16 +78,23 @@ class Session : private simdesk::Driver {
     }
 
   private:
-    using Step = std::function<void()>;
+    struct Step {
+        std::function<void()> run;
+        StepKind kind = StepKind::other;
+    };
 
     bool feed(simdesk::Desktop&) override {
         Violations noticed = world_->TakeNoticed();
         if (!noticed.empty()) Fail(noticed.front());
         if (pending_.empty() && !ended_ && !outcome_.failure) TakeUpNext();
+        Violations seen;
+        watch_.Before(world_->Bar(), pending_.empty() ? StepKind::other : pending_.front().kind,
+                      seen);
+        if (!seen.empty()) Fail(seen.front());
         if (!pending_.empty()) {
             Step step = std::move(pending_.front());
             pending_.pop_front();
-            step();
+            step.run();
             return true;
         }
         if (!ended_) {
@@ -120,7 +136,7 @@ class Session : private simdesk::Driver {
             if (action.verb == Verb::settle) {
                 QueueSettle();
             } else {
-                pending_.push_back([this, action] { Perform(action); });
+                pending_.push_back(Step{[this, action] { Perform(action); }, KindOf(action)});
             }
         }
     }
@@ -164,36 +180,52 @@ class Session : private simdesk::Driver {
         }
     }
 
+    static StepKind KindOf(const Action& x) {
+        switch (x.verb) {
+            case Verb::move:
+            case Verb::glide:
+                return StepKind::pointer;
+            case Verb::press:
+                return x.a == 0 ? StepKind::leftPress : StepKind::other;
+            case Verb::release:
+                return x.a == 0 ? StepKind::leftRelease : StepKind::other;
+            default:
+                return StepKind::other;
+        }
+    }
+
     static simdesk::MouseButton Button(int code) {
         return code == 0 ? simdesk::MouseButton::left : simdesk::MouseButton::right;
     }
 
     void QueueSettle() {
         for (int button = 0; button < 2; ++button) {
-            pending_.push_back([this, button] {
-                if (!down_[button]) return;
-                desktop_.release(Button(button));
-                down_[button] = false;
-            });
+            pending_.push_back(Step{[this, button] {
+                                        if (!down_[button]) return;
+                                        desktop_.release(Button(button));
+                                        down_[button] = false;
+                                    },
+                                    button == 0 ? StepKind::leftRelease : StepKind::other});
         }
-        pending_.push_back([this] {
-            const POINT away = AwayFrom(world_->Look());
-            desktop_.movePointer(away.x, away.y);
-        });
-        pending_.push_back([this] { AdvanceUntilStill(0); });
+        pending_.push_back(Step{[this] {
+                                    const POINT away = AwayFrom(world_->Look());
+                                    desktop_.movePointer(away.x, away.y);
+                                },
+                                StepKind::pointer});
+        pending_.push_back(Step{[this] { AdvanceUntilStill(0); }});
     }
 
     // One idle turn per step of the clock, so that each step's timers run before the next.
     void AdvanceUntilStill(uint64_t elapsed) {
         const TSlidock* bar = world_->Bar().bar;
         const bool sliding = bar != nullptr && Sliding(*bar);
-        if (elapsed >= kSettleAtMostMs || (elapsed >= kSettleAtLeastMs && !sliding)) {
+        if (elapsed >= SettleAtMostMs(bar) || (elapsed >= kSettleAtLeastMs && !sliding)) {
             Violations seen = world_->CheckSettled();
             if (!seen.empty()) Fail(seen.front());
             return;
         }
         desktop_.advance(kSettleStepMs);
-        pending_.push_front([this, elapsed] { AdvanceUntilStill(elapsed + kSettleStepMs); });
+        pending_.push_front(Step{[this, elapsed] { AdvanceUntilStill(elapsed + kSettleStepMs); }});
     }
 
     // Made first and gone last; the world's windows live on it.
@@ -202,6 +234,7 @@ class Session : private simdesk::Driver {
     Generator generator_;
     std::unique_ptr<World> world_;
     std::deque<Step> pending_;
+    DragWatch watch_;
     Outcome outcome_;
     size_t replayed_ = 0;
     size_t generated_ = 0;

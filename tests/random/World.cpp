@@ -2,6 +2,8 @@
 // programs' ordinary, maximized and full-screen windows.
 #include "World.h"
 
+#include "DragWatch.h"
+
 #include <algorithm>
 #include <string>
 
@@ -90,6 +92,11 @@ Scene World::Look() const {
         scene.hasBar = true;
         scene.bar = desktop.info(subject.window).value().rect;
         scene.side = subject.bar->ScreenSide();
+        scene.room = DropRoom(subject);
+        scene.barWidth = subject.bar->Width();
+        scene.barHeight = subject.bar->Height();
+        scene.barWidthOnDesktop = subject.bar->WidthOnDesktop();
+        scene.barHeightOnDesktop = subject.bar->HeightOnDesktop();
     }
     for (const simdesk::WindowInfo& window : desktop.topLevelWindows()) {
         if (!window.visible || window.className != "#32768") continue;  // an open pop-up menu

@@ -25,6 +25,11 @@ struct Scene {
     bool hasBar = false;
     RECT bar{};  // the bar form's window
     TScreenSide side = ssLeft;
+    RECT room{};        // the free area a drag of the bar reads
+    int barWidth = 0;   // the bar's thickness on the left and right edges
+    int barHeight = 0;  // and on the top and bottom
+    int barWidthOnDesktop = 0;
+    int barHeightOnDesktop = 0;
     std::vector<POINT> targets;   // controls worth a click: buttons, fields, boxes, menu items
     std::vector<POINT> fields;    // the edit fields among them
     std::optional<POINT> commit;  // the button that applies what the fields hold ("Apply")

@@ -62,14 +62,15 @@ TEST_F(CaptureTest, LosingTheCaptureToAnotherWindowNamesIt) {
     EXPECT_EQ(GetCapture(), below);
 }
 
-TEST_F(CaptureTest, PressesElsewhereGoToTheCaptureWindowWithoutActivating) {
+// Microsoft's SetCapture: the capture takes the mouse over its window, or while a button
+// pressed there is held; a press over another program's window goes to that window.
+TEST_F(CaptureTest, APressOverAnotherProgramGoesThereDespiteTheCapture) {
     const HWND other = desktop.openOtherWindow("Editor", RECT{600, 600, 900, 700});
     SetCapture(bar);
     desktop.click(700, 650);
     EXPECT_EQ(desktop.activeWindow(), other);
-    EXPECT_EQ(barRec.only({WM_LBUTTONDOWN}),
-              (std::vector<Message>{
-                  {bar, WM_LBUTTONDOWN, MK_LBUTTON, simdesk_test::pointParam(700 - 974, 650)}}));
+    EXPECT_TRUE(barRec.only({WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
+    EXPECT_EQ(GetCapture(), bar);
 }
 
 }  // namespace

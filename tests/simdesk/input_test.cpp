@@ -100,7 +100,7 @@ TEST_F(InputTest, MovesCarryTheButtonsAndModifiersHeld) {
     EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
     desktop.release(simdesk::MouseButton::right);
     desktop.keyUp(VK_SHIFT);
-    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 1) << "up, toggled by the press";
     POINT cursor{};
     GetCursorPos(&cursor);
     EXPECT_EQ(cursor, (POINT{301, 200}));
@@ -124,17 +124,18 @@ TEST_F(InputTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
         std::vector<UINT> held;
         UINT key;
         std::optional<char> typed;
+        LPARAM data;  // the scan code of a US keyboard, extended for the cursor block
     };
-    const Case cases[] = {{{}, 'A', 'a'},
-                          {{VK_SHIFT}, 'A', 'A'},
-                          {{}, '7', '7'},
-                          {{VK_SHIFT}, '7', '&'},
-                          {{VK_CONTROL}, 'C', '\x03'},
-                          {{}, VK_RETURN, '\r'},
-                          {{}, VK_BACK, '\b'},
-                          {{}, VK_ESCAPE, '\x1b'},
-                          {{}, VK_SPACE, ' '},
-                          {{}, VK_LEFT, std::nullopt}};
+    const Case cases[] = {{{}, 'A', 'a', 0x001E0001},
+                          {{VK_SHIFT}, 'A', 'A', 0x001E0001},
+                          {{}, '7', '7', 0x00080001},
+                          {{VK_SHIFT}, '7', '&', 0x00080001},
+                          {{VK_CONTROL}, 'C', '\x03', 0x002E0001},
+                          {{}, VK_RETURN, '\r', 0x001C0001},
+                          {{}, VK_BACK, '\b', 0x000E0001},
+                          {{}, VK_ESCAPE, '\x1b', 0x00010001},
+                          {{}, VK_SPACE, ' ', 0x00390001},
+                          {{}, VK_LEFT, std::nullopt, 0x014B0001}};
     for (const Case& c : cases) {
         for (UINT held : c.held) desktop.keyDown(held);
         buttonRec.log.clear();
@@ -142,7 +143,7 @@ TEST_F(InputTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
         for (UINT held : c.held) desktop.keyUp(held);
         const auto keys = buttonRec.only({WM_KEYDOWN, WM_KEYUP});
         ASSERT_GE(keys.size(), 2u) << c.key;
-        EXPECT_EQ(keys[0], (Message{button, WM_KEYDOWN, c.key, 1}));
+        EXPECT_EQ(keys[0], (Message{button, WM_KEYDOWN, c.key, c.data}));
         EXPECT_EQ(keys[1].message, static_cast<UINT>(WM_KEYUP));
         EXPECT_EQ(keys[1].wParam, c.key);
         const auto chars = buttonRec.only({WM_CHAR});

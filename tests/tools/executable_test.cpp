@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -28,13 +29,14 @@ std::string contents(const std::string& path) {
     return text.str();
 }
 
-// DISPLAY is cleared so that no run falls back to the live window.
-Exited runExecutable(const std::string& arguments,
-                     const std::string& executable = SIMDESK_RUN_EXE) {
+// DISPLAY is cleared, unless `environment` says otherwise, so that no run falls back to the
+// live window.
+Exited runExecutable(const std::string& arguments, const std::string& executable = SIMDESK_RUN_EXE,
+                     const std::string& environment = "env -u DISPLAY") {
     const std::string out = scratch("out");
     const std::string err = scratch("err");
     const std::string command =
-        "env -u DISPLAY '" + executable + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+        environment + " '" + executable + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     Exited exited;
     exited.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -102,6 +104,42 @@ TEST(DemoExecutable, WithNothingToDriveItSaysSoUnderItsOwnName) {
     EXPECT_EQ(
         runExecutable("--help", SLIDOCK_DEMO_EXE).out.rfind("usage: slidock-demo [options]\n", 0),
         0u);
+}
+
+// A DISPLAY left over from a closed session: the program says so under its own name, as a
+// command line that cannot be run, and nothing else reports on standard error.
+TEST(DemoExecutable, WithADisplayThatCannotBeOpenedSaysSoUnderItsOwnName) {
+    const Exited exited = runExecutable("", SLIDOCK_DEMO_EXE,
+                                        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:64999");
+    EXPECT_EQ(exited.code, 2);
+    const std::string expected = simdesk_run::liveWindowBuilt()
+                                     ? "slidock-demo: no display to show the live window on ("
+                                     : "slidock-demo: this build has no live window";
+    EXPECT_EQ(exited.err.rfind(expected, 0), 0u) << exited.err;
+    // SDL's Wayland driver, tried after X, complained of XDG_RUNTIME_DIR on its own.
+    EXPECT_EQ(exited.err.find("XDG_RUNTIME_DIR"), std::string::npos) << exited.err;
+}
+
+// A folder for the shots that cannot be made stops the run before the program starts; a shot
+// whose own folder cannot be made stops it at its line, and the trace up to there is kept.
+TEST(Executable, ShotsThatCannotBeWrittenAreReportedWithTheirPlaceAndKeepTheTrace) {
+    const std::string script = writeScript("shot.script", "wait 100\nshot blocked/a.png\n");
+    const std::string shots = scratch("shots");
+    std::filesystem::create_directories(shots);
+    std::ofstream(shots + "/blocked") << "a file";
+    const Exited refused =
+        runExecutable("--script '" + script + "' --shots '" + shots + "/blocked/x'");
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.err, "simdesk-run: --shots " + shots +
+                               "/blocked/x: cannot be made a folder (Not a directory)\n");
+    EXPECT_EQ(refused.out, "");
+
+    const Exited exited = runExecutable("--script '" + script + "' --shots '" + shots + "'");
+    EXPECT_EQ(exited.code, 1);
+    const std::string expected =
+        "simdesk-run: " + script + ":2: cannot write " + shots + "/blocked/a.png: ";
+    EXPECT_EQ(exited.err.rfind(expected, 0), 0u) << exited.err;
+    EXPECT_NE(contents(shots + "/trace.txt").find("ABM_NEW"), std::string::npos);
 }
 
 }  // namespace

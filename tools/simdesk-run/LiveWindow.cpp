@@ -1,6 +1,9 @@
 // The live window on SDL2: a streaming texture of the rendered screen, scaled by SDL to the
 // host window (which may be resized), and host input turned into simulated input.
 #include "LiveWindow.h"
+#include "Run.h"
+
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -18,7 +21,7 @@ constexpr uint64_t kFrameMs = 16;  // about 60 frames a second
 constexpr int kWaitMs = 10;        // the slide timer's period: input is never later than this
 
 [[noreturn]] void sdlFailed(const char* call) {
-    throw std::runtime_error(std::string("simdesk-run: ") + call + " failed: " + SDL_GetError());
+    throw std::runtime_error(std::string(call) + " failed: " + SDL_GetError());
 }
 
 std::optional<simdesk::MouseButton> buttonOf(Uint8 button) {
@@ -78,7 +81,11 @@ UINT virtualKeyOf(SDL_Keycode key) {
 }  // namespace
 
 LiveWindow::LiveWindow(simdesk::Desktop& desktop) : desktop_(desktop) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdlFailed("SDL_InitSubSystem");
+    chooseVideoDrivers();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const std::string why = SDL_GetError();
+        throw NoDisplay("no display to show the live window on (" + why + "); check DISPLAY");
+    }
     try {
         refuseHeadless();
         open(desktop.width(), desktop.height());
@@ -92,15 +99,24 @@ LiveWindow::~LiveWindow() {
     release();
 }
 
+// Only the drivers of a desktop session: SDL would otherwise go on from an X display that
+// cannot be opened to Wayland's and the console's, which report their own failures on
+// standard error (XDG_RUNTIME_DIR), and end at drivers that show nothing. SDL_VIDEODRIVER,
+// when set, still decides.
+void LiveWindow::chooseVideoDrivers() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                            wayland != nullptr && *wayland != '\0' ? "wayland,x11" : "x11",
+                            SDL_HINT_DEFAULT);
+}
+
 // Without a reachable display SDL falls back to drivers that show nothing; a live window
 // there would run unseen and never be closed.
 void LiveWindow::refuseHeadless() const {
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" || driver == "dummy" || driver == "evdev")
-        throw std::runtime_error(
-            "simdesk-run: no display to show the live window on (SDL "
-            "could only start its \"" +
-            driver + "\" video driver); check DISPLAY");
+        throw NoDisplay("no display to show the live window on (SDL could only start its \"" +
+                        driver + "\" video driver); check DISPLAY");
 }
 
 void LiveWindow::open(int width, int height) {
@@ -200,7 +216,7 @@ LiveDriver::RealClock LiveDriver::hostClock() {
 
 bool LiveDriver::feed(simdesk::Desktop& desktop) {
     if (closing_)
-        throw std::runtime_error("simdesk-run: the program did not end when \"" + mainCaption_ +
+        throw std::runtime_error("the program did not end when \"" + mainCaption_ +
                                  "\" was closed");
     const uint64_t start = clock_();
     if (!presented_ || start - lastFrame_ >= kFrameMs) {

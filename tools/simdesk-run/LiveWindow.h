@@ -18,8 +18,8 @@ namespace simdesk_run {
 
 class LiveWindow {
   public:
-    // Opens a host window of the simulated screen's size; throws std::runtime_error with
-    // SDL's reason when there is no display to open it on.
+    // Opens a host window of the simulated screen's size; throws NoDisplay with SDL's reason
+    // when there is no display to open it on, std::runtime_error when SDL fails otherwise.
     explicit LiveWindow(simdesk::Desktop& desktop);
     ~LiveWindow();
     LiveWindow(const LiveWindow&) = delete;
@@ -34,6 +34,7 @@ class LiveWindow {
     SDL_Window* hostWindow() const { return window_; }
 
   private:
+    static void chooseVideoDrivers();
     void refuseHeadless() const;
     void open(int width, int height);
     void release();  // also after a failed open

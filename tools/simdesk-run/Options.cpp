@@ -167,6 +167,9 @@ simdesk::DesktopConfig desktopConfig(const Options& options) {
     config.width = options.screenWidth;
     config.height = options.screenHeight;
     config.taskbar = options.taskbar;
+    // The trace goes out as it happens (to standard output, to trace.txt), so a run of any
+    // length holds none of it.
+    config.traceKept = 0;
     return config;
 }
 

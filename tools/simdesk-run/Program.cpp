@@ -11,7 +11,7 @@ void closeProgram(simdesk::Desktop& desktop, const std::string& mainCaption) {
         PostMessageA(window.handle, WM_CLOSE, 0, 0);
         return;
     }
-    throw std::runtime_error("simdesk-run: the program has no window captioned \"" + mainCaption +
+    throw std::runtime_error("the program has no window captioned \"" + mainCaption +
                              "\" to close");
 }
 

@@ -15,11 +15,15 @@ namespace simdesk_run {
 
 namespace {
 
-void writeTrace(const simdesk::Desktop& desktop, const std::filesystem::path& path) {
+// The whole trace of the run, written as it happens.
+std::unique_ptr<std::ofstream> streamTrace(simdesk::Desktop& desktop,
+                                           const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path);
-    for (const simdesk::TraceEntry& entry : desktop.trace()) file << entry.text() << "\n";
-    if (!file) throw std::runtime_error("simdesk-run: cannot write " + path.string());
+    auto file = std::make_unique<std::ofstream>(path);
+    if (!*file) throw std::runtime_error("simdesk-run: cannot write " + path.string());
+    desktop.onTrace(
+        [out = file.get()](const simdesk::TraceEntry& entry) { *out << entry.text() << "\n"; });
+    return file;
 }
 
 int runScript(const Options& options, const Program& program, std::vector<Command> commands,
@@ -46,25 +50,54 @@ int runLive(const Program& program, simdesk::Desktop& desktop) {
 }
 #else
 int runLive(const Program&, simdesk::Desktop&) {
-    throw std::logic_error("simdesk-run: this build has no live window");  // refused in run
+    throw std::logic_error("this build has no live window");  // refused in run
 }
 #endif
 
+// The trace is kept also when the run fails: it shows how it came to the failure.
 int runOnDesktop(const Options& options, const Program& program,
                  std::optional<std::vector<Command>> commands, std::ostream& out,
                  std::ostream& err) {
+    // Declared first so that it outlives the desktop, whose listener writes to it.
+    std::unique_ptr<std::ofstream> traceFile;
     simdesk::Desktop desktop(desktopConfig(options));
     if (options.trace)
         desktop.onTrace([&out](const simdesk::TraceEntry& entry) {
             out << entry.text() << std::endl;  // flushed: a trace is read as it happens
         });
-    const int code = commands ? runScript(options, program, std::move(*commands), desktop, out, err)
-                              : runLive(program, desktop);
-    if (!options.shotsDir.empty()) {
-        writeTrace(desktop, std::filesystem::path(options.shotsDir) / "trace.txt");
+    // Streamed as it happens, so the trace of a run that fails shows how it came to the
+    // failure without being held in memory.
+    if (!options.shotsDir.empty())
+        traceFile = streamTrace(desktop, std::filesystem::path(options.shotsDir) / "trace.txt");
+    const auto flushTrace = [&] {
+        if (!traceFile) return false;
+        traceFile->flush();
         out << "# screenshots and trace.txt are in " << options.shotsDir << "\n";
+        return !*traceFile;
+    };
+    int code = 0;
+    try {
+        code = commands ? runScript(options, program, std::move(*commands), desktop, out, err)
+                        : runLive(program, desktop);
+    } catch (const NoDisplay&) {
+        throw;  // nothing ran
+    } catch (...) {
+        flushTrace();  // the run's own failure is the one to report
+        throw;
     }
+    if (flushTrace()) throw std::runtime_error("simdesk-run: cannot write trace.txt");
     return code;
+}
+
+// The folder for screenshots and the trace, made before the run so that a path that cannot
+// be one stops it before the program starts. Empty when it can be used, else why not.
+std::string prepareShotsFolder(const std::string& folder) {
+    if (folder.empty()) return {};
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && std::filesystem::is_directory(folder, error)) return {};
+    return "--shots " + folder + ": cannot be made a folder" +
+           (error ? " (" + error.message() + ")" : "");
 }
 
 }  // namespace
@@ -97,6 +130,10 @@ int run(const Options& options, const Program& program, std::ostream& out, std::
                "with a display (DISPLAY is not set)\n";
         return 2;
     }
+    if (const std::string why = prepareShotsFolder(options.shotsDir); !why.empty()) {
+        err << program.name << ": " << why << "\n";
+        return 2;
+    }
     for (const std::string& name : options.programOptions) {
         for (const ProgramOption& option : program.options) {
             if (option.name == name && option.given) option.given();
@@ -104,11 +141,11 @@ int run(const Options& options, const Program& program, std::ostream& out, std::
     }
     try {
         return runOnDesktop(options, program, std::move(commands), out, err);
-    } catch (const ScriptError& error) {
+    } catch (const NoDisplay& error) {
         err << program.name << ": " << error.what() << "\n";
-        return 1;
+        return 2;
     } catch (const std::exception& error) {
-        err << error.what() << "\n";
+        err << program.name << ": " << error.what() << "\n";
         return 1;
     }
 }

@@ -3,11 +3,19 @@
 #pragma once
 
 #include <ostream>
+#include <stdexcept>
 
 #include "Options.h"
 #include "Program.h"
 
 namespace simdesk_run {
+
+// No display for the live window: like a command line that cannot be run, the run does not
+// start (code 2).
+class NoDisplay : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // Returns the process's exit code: the program's own, or 2 for a command line or script that
 // cannot be run, 1 when the run failed. Dumps, shots and the trace go to `out`, problems to

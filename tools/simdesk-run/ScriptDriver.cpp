@@ -46,8 +46,7 @@ bool ScriptDriver::feed(simdesk::Desktop& desktop) {
         return true;
     }
     // WM_CLOSE to the main form was dispatched and the loop still waits for input.
-    throw std::runtime_error("simdesk-run: the program did not end when \"" + mainCaption_ +
-                             "\" was closed");
+    throw std::runtime_error("the program did not end when \"" + mainCaption_ + "\" was closed");
 }
 
 const Command* ScriptDriver::unplayed() const {
@@ -83,7 +82,7 @@ void ScriptDriver::play(const Command& command, simdesk::Desktop& desktop) {
             desktop.type(command.text);
             break;
         case Kind::shot:
-            shot(command.text, desktop);
+            shot(command.text, command.line, desktop);
             break;
         case Kind::dump:
             dumps_ << "# dump at " << desktop.now() << " ms, line " << command.line << "\n";
@@ -132,18 +131,24 @@ void ScriptDriver::clickControl(const Command& command, simdesk::Desktop& deskto
     desktop.click(x, y, command.button);
 }
 
-void ScriptDriver::shot(const std::string& file, simdesk::Desktop& desktop) {
+void ScriptDriver::shot(const std::string& file, int line, simdesk::Desktop& desktop) {
     std::filesystem::path path(file);
     if (!shotsDir_.empty() && path.is_relative()) path = std::filesystem::path(shotsDir_) / path;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    desktop.screenshot(path.string());
+    try {
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+        desktop.screenshot(path.string());
+    } catch (const std::exception& error) {
+        throw ScriptError(source_, line, "cannot write " + path.string() + ": " + error.what());
+    }
     dumps_ << "# shot " << path.string() << " at " << desktop.now() << " ms\n";
 }
 
 // The screen as the script left it, then the program's end.
 void ScriptDriver::finish(simdesk::Desktop& desktop) {
     closing_ = true;
-    if (!shotsDir_.empty()) shot("last.png", desktop);
+    // Named after the script's last line, which it follows.
+    if (!shotsDir_.empty())
+        shot("last.png", commands_.empty() ? 0 : commands_.back().line, desktop);
     closeProgram(desktop, mainCaption_);
 }
 

@@ -33,7 +33,7 @@ class ScriptDriver : public simdesk::Driver {
     // A `wait until`: true once what it waits for shows; until then it lets the clock move.
     bool waitedFor(const Command& command, simdesk::Desktop& desktop);
     void clickControl(const Command& command, simdesk::Desktop& desktop);
-    void shot(const std::string& file, simdesk::Desktop& desktop);
+    void shot(const std::string& file, int line, simdesk::Desktop& desktop);
     void finish(simdesk::Desktop& desktop);
 
     std::vector<Command> commands_;

@@ -20,8 +20,10 @@ std::map<HWND, std::string> names;
 const char* naming = nullptr;
 std::map<std::pair<std::string, UINT>, LRESULT> answers;
 bool quiet = false;
+bool inputWatched = false;
 // Each watched message's name, and whether its parameters are shown.
 std::map<UINT, std::pair<std::string, bool>> watched;
+std::map<UINT, bool> ignored;
 
 constexpr const char* windowClass = "ProbeWindow";
 
@@ -97,6 +99,73 @@ const char* appBarNotice(WPARAM wParam) {
     }
 }
 
+const char* inputName(UINT message) {
+    switch (message) {
+        case WM_MOUSEMOVE:
+            return "WM_MOUSEMOVE";
+        case WM_LBUTTONDOWN:
+            return "WM_LBUTTONDOWN";
+        case WM_LBUTTONUP:
+            return "WM_LBUTTONUP";
+        case WM_LBUTTONDBLCLK:
+            return "WM_LBUTTONDBLCLK";
+        case WM_RBUTTONDOWN:
+            return "WM_RBUTTONDOWN";
+        case WM_RBUTTONUP:
+            return "WM_RBUTTONUP";
+        case WM_KEYDOWN:
+            return "WM_KEYDOWN";
+        case WM_KEYUP:
+            return "WM_KEYUP";
+        case WM_SYSKEYDOWN:
+            return "WM_SYSKEYDOWN";
+        case WM_SYSKEYUP:
+            return "WM_SYSKEYUP";
+        case WM_CHAR:
+            return "WM_CHAR";
+        case WM_SYSCHAR:
+            return "WM_SYSCHAR";
+        default:
+            return nullptr;
+    }
+}
+
+std::string messageName(UINT message) {
+    const char* known = inputName(message);
+    return known != nullptr ? known : printf("0x%x", message);
+}
+
+// Pointer messages in client coordinates; keys with their virtual key and key data.
+std::string describeInput(const std::string& who, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_NCHITTEST:
+            return who +
+                   printf(" WM_NCHITTEST at %d,%d", GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        case WM_SETCURSOR:
+            return who + " WM_SETCURSOR over=" + nameOf(reinterpret_cast<HWND>(wParam)) +
+                   printf(" hit=%d ", static_cast<short>(LOWORD(lParam))) +
+                   messageName(HIWORD(lParam));
+        case WM_MOUSEACTIVATE:
+            return who + " WM_MOUSEACTIVATE top=" + nameOf(reinterpret_cast<HWND>(wParam)) +
+                   printf(" hit=%d ", static_cast<short>(LOWORD(lParam))) +
+                   messageName(HIWORD(lParam));
+        case WM_CONTEXTMENU:
+            return who +
+                   printf(" WM_CONTEXTMENU at %d,%d", GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        default:
+            break;
+    }
+    const char* known = inputName(message);
+    if (known == nullptr) return {};
+    if (message >= WM_MOUSEMOVE)
+        return who + " " + known +
+               printf(" keys=0x%x at %d,%d", static_cast<unsigned>(wParam), GET_X_LPARAM(lParam),
+                      GET_Y_LPARAM(lParam));
+    return who + " " + known +
+           printf(" 0x%02x data=0x%08lx", static_cast<unsigned>(wParam),
+                  static_cast<unsigned long>(lParam));
+}
+
 LRESULT CALLBACK loggingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (naming != nullptr && names.find(window) == names.end()) names[window] = naming;
     const std::string line = quiet ? std::string() : describe(window, message, wParam, lParam);
@@ -170,6 +239,14 @@ void watch(UINT message, const char* messageName, bool withParameters) {
     watched[message] = {messageName, withParameters};
 }
 
+void ignore(UINT message) {
+    ignored[message] = true;
+}
+
+void watchInput() {
+    inputWatched = true;
+}
+
 void pump() {
     MSG message{};
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -203,6 +280,7 @@ void logStack(const char* label) {
 }
 
 std::string describe(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ignored.count(message) != 0) return {};
     const std::string who = nameOf(window);
     switch (message) {
         case WM_NCCREATE:
@@ -249,6 +327,10 @@ std::string describe(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return who + " " + appBarNotice(wParam) + printf(" %ld", static_cast<long>(lParam));
         default:
             break;
+    }
+    if (inputWatched) {
+        std::string input = describeInput(who, message, wParam, lParam);
+        if (!input.empty()) return input;
     }
     const auto found = watched.find(message);
     if (found == watched.end()) return {};

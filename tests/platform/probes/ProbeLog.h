@@ -42,6 +42,10 @@ HWND makeWindow(const char* name, DWORD exStyle, DWORD style, int x, int y, int 
 // messages).
 void watch(UINT message, const char* name, bool withParameters = true);
 
+// Leaves a message out of the log, for a probe whose subject is elsewhere and where another
+// probe pins that message down (and its exceptions apply there).
+void ignore(UINT message);
+
 // Makes the named window answer `message` with `result` instead of DefWindowProcA's answer.
 void answer(const char* name, UINT message, LRESULT result);
 
@@ -60,6 +64,25 @@ void logStack(const char* label);
 // The symbolic form of a message, or an empty string for messages the probes leave out
 // (those whose presence differs between platforms for reasons of no interest here).
 std::string describe(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Adds the input messages to those the log shows (pointer, buttons, keys, characters,
+// WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEACTIVATE), with their coordinates and key data.
+void watchInput();
+
+// ---- Input, as a user gives it ----
+// Under Wine the recording's injector (xdotool) makes it when the probe asks, and the call
+// returns once the system has taken it (the pointer or the asynchronous key state shows it);
+// on the simulated desktop the desktop's own input makes it. Either way nothing is
+// dispatched: the input waits in the queue for the probe to take it. Screen coordinates;
+// buttons 1 (left) and 3 (right), as X numbers them.
+void moveTo(int x, int y);
+void buttonDown(int button = 1);
+void buttonUp(int button = 1);
+// Letters, Escape, Return, Space, Shift and Control.
+void keyDown(UINT virtualKey);
+void keyUp(UINT virtualKey);
+// Where the Windows build's injector is asked for input: files beside the log.
+void useInjector(const std::string& logPath);
 
 // The message the probes' desktop toolbars are notified with.
 constexpr UINT appBarCallback = WM_USER + 10;

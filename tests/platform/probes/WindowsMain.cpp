@@ -1,5 +1,6 @@
 // A probe as a Windows program: its log goes line by line to the file named on the command
-// line (the recording script's), or to the standard output.
+// line (the recording script's), or to the standard output; the input it asks for comes from
+// the injector that watches the files beside that log.
 #include <cstdio>
 
 #include "ProbeLog.h"
@@ -17,7 +18,10 @@ void write(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) out = std::fopen(argv[1], "wb");
+    if (argc > 1) {
+        out = std::fopen(argv[1], "wb");
+        probe::useInjector(argv[1]);
+    }
     if (out == nullptr) return 2;
     probe::setSink(write);
     runProbe();
