@@ -67,6 +67,42 @@ def host_results(raw, name, pin):
     }
 
 
+def scale_results(raw, name):
+    """Per count of bars: the median over the repetitions of the wall time per bar and virtual
+    second (ns); and the counters of single runs (the day with ten bars)."""
+    path = raw / f"{name}.json"
+    if not path.exists():
+        return None
+    data = json.loads(path.read_text())
+    per_bar, logged, counters = {}, {}, {}
+    for run in data["benchmarks"]:
+        if run.get("run_type") != "iteration":
+            continue
+        if "per_bar" in run:
+            per_bar.setdefault(int(run["bars"]), []).append(run["per_bar"] * 1e9)
+            if "log_entries" in run:
+                logged.setdefault(int(run["bars"]), []).append(run["log_entries"])
+        elif "rss_end_mib" in run:
+            counters.setdefault(run["run_name"], {k: run[k] for k in run
+                                                  if k.startswith(("rss_", "log_entries"))})
+    return {"per_bar_ns": {bars: spread(v) for bars, v in sorted(per_bar.items())},
+            "log_entries_per_virtual_second": {bars: statistics.median(v)
+                                               for bars, v in sorted(logged.items())},
+            "single_runs": counters}
+
+
+def ci_times(raw):
+    """The wall time of each part of scripts/test, in seconds, in the order they ended."""
+    path = raw / "ci_times.txt"
+    if not path.exists():
+        return None
+    parts = {}
+    for line in path.read_text().splitlines():
+        name, seconds = line.split()
+        parts[name] = float(seconds)
+    return parts
+
+
 def ratio(results, numerator, denominator):
     if results is None:
         return None
@@ -121,6 +157,10 @@ def main():
         "idle": idle,
         "resident_memory_mib": rss[0] / 1024 if rss else None,
     }
+    scale = {"bars": scale_results(raw, "scale_bars"),
+             "windows_and_timers": scale_results(raw, "scale_windows"),
+             "day": scale_results(raw, "scale_day")}
+    ci = ci_times(raw)
     ratios = {
         "hook_over_bare_unpinned": ratio(host["slidock_bench_unpinned"], "HookedMouseMove",
                                          "BareMouseMove"),
@@ -159,6 +199,37 @@ def main():
                 scaled = {k: (v if k == "n" else v / per_unit) for k, v in s.items()}
                 row(table, f"{what} ({key})", scaled, unit, 2 if unit == "ns" else 3)
 
+    bars, windows = scale["bars"], scale["windows_and_timers"]
+    if bars or windows:
+        counts = sorted(set((bars or {}).get("per_bar_ns", {})) |
+                        set((windows or {}).get("per_bar_ns", {})))
+        table += ["", "| bars | idle bars: per bar and virtual second | range | "
+                  "their moves a virtual second | "
+                  "their windows and timers alone: per bar and virtual second | range |",
+                  "| --- | --- | --- | --- | --- | --- |"]
+        for n in counts:
+            moves = (bars or {}).get("log_entries_per_virtual_second", {}).get(n)
+            cells = []
+            for results in (bars, windows):
+                s = (results or {}).get("per_bar_ns", {}).get(n)
+                cells += (["–", ""] if s is None else
+                          [f"{s['median']:.0f} ns", f"{s['min']:.0f} – {s['max']:.0f}"])
+            cells.insert(2, "–" if moves is None else f"{moves:.0f}")
+            table.append(f"| {n} | " + " | ".join(cells) + " |")
+        day = (scale["day"] or {}).get("single_runs", {})
+        for name, c in day.items():
+            table += ["", f"Ten bars for 24 virtual hours ({name}, in a process of its own): resident "
+                      f"memory {c['rss_start_mib']:.1f} MiB at the start, "
+                      f"{c['rss_hour_mib']:.1f} MiB after the first hour, "
+                      f"{c['rss_end_mib']:.1f} MiB at the end; "
+                      f"{c['log_entries_made']:.0f} log entries made, "
+                      f"{c['log_entries_kept']:.0f} kept."]
+            break
+    if ci:
+        table += ["", "| part of scripts/test (fresh clone) | wall time |", "| --- | --- |"]
+        for name, seconds in ci.items():
+            table.append(f"| {name} | {seconds:.1f} s |")
+
     goals = [("hook over bare, unpinned", ratios["hook_over_bare_unpinned"], HOOK_GOAL),
              ("hook over bare, pinned", ratios["hook_over_bare_pinned"], HOOK_GOAL),
              ("idle context switches, hidden over open",
@@ -183,7 +254,8 @@ def main():
     print("\n".join(table))
 
     out.write_text(json.dumps({"machine": machine, "unit_suite_s": unit_suite, "wine": wine,
-                               "host": host, "ratios": ratios},
+                               "host": host, "scale": scale,
+                               "scripts_test_s": ci, "ratios": ratios},
                               indent=2) + "\n")
     print(f"\nwritten to {out}", file=sys.stderr)
 

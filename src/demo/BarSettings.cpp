@@ -2,6 +2,7 @@
 // and the bar both allow, and writing them back in the same form.
 #include "demo/BarSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <type_traits>
 
@@ -42,6 +43,22 @@ std::optional<TScreenSide> Side(std::string_view Text) {
 }
 
 // A readable value replaces what an earlier line gave; an unreadable one leaves it.
+// "left,top,right,bottom", each a whole number that may be negative.
+std::optional<std::array<int32_t, 4>> Place(std::string_view Text) {
+    std::array<int32_t, 4> place{};
+    for (size_t i = 0; i < place.size(); ++i) {
+        const size_t comma = i + 1 < place.size() ? Text.find(',') : Text.size();
+        if (comma == std::string_view::npos) return std::nullopt;
+        const std::string_view part = Text.substr(0, comma);
+        const char* end = part.data() + part.size();
+        const auto [stop, error] = std::from_chars(part.data(), end, place[i]);
+        if (part.empty() || error != std::errc{} || stop != end) return std::nullopt;
+        Text.remove_prefix(std::min(Text.size(), comma + 1));
+    }
+    if (place[0] >= place[2] || place[1] >= place[3]) return std::nullopt;
+    return place;
+}
+
 template <class T>
 void Take(std::optional<T>& Into, std::optional<T> Read) {
     if (Read) Into = Read;
@@ -59,6 +76,15 @@ void ReadValue(TBarSettings& Settings, std::string_view Name, std::string_view V
     if (Name == "ScreenSide") Take(Settings.ScreenSide, Side(Value));
     if (Name == "Width") Take(Settings.Width, Number<uint16_t>(Value, 20, 400));
     if (Name == "WidthOnDesktop") Take(Settings.WidthOnDesktop, Number<uint16_t>(Value, 20, 500));
+    if (Name == "Monitor" && !Value.empty() && Value.size() < 32) Settings.Monitor = Value;
+    if (Name == "MonitorPlace") Take(Settings.MonitorPlace, Place(Value));
+}
+
+void WriteText(std::string& Text, const char* Name, const std::string& Value) {
+    Text += Name;
+    Text += '=';
+    Text += Value;
+    Text += "\r\n";
 }
 
 template <class T>
@@ -88,6 +114,12 @@ TBarSettings SettingsOf(const TSlidock& Bar) {
     settings.ScreenSide = Bar.ScreenSide();
     settings.Width = Bar.Width();
     settings.WidthOnDesktop = Bar.WidthOnDesktop();
+    if (Bar.ScreenSide() != ssOnDesktop && !Bar.OnPrimaryMonitor()) {
+        settings.Monitor = Bar.Monitor();
+        const RECT place = Bar.MonitorPlace();
+        settings.MonitorPlace =
+            std::array<int32_t, 4>{place.left, place.top, place.right, place.bottom};
+    }
     return settings;
 }
 
@@ -102,6 +134,10 @@ void ApplySettings(const TBarSettings& Settings, TSlidock& Bar) {
     if (Settings.ScreenSide) Bar.SetScreenSide(*Settings.ScreenSide);
     if (Settings.Width) Bar.SetWidth(*Settings.Width);
     if (Settings.WidthOnDesktop) Bar.SetWidthOnDesktop(*Settings.WidthOnDesktop);
+    if (Settings.Monitor && Settings.MonitorPlace) {
+        const std::array<int32_t, 4>& place = *Settings.MonitorPlace;
+        Bar.SetMonitor(*Settings.Monitor, RECT{place[0], place[1], place[2], place[3]});
+    }
 }
 
 TBarSettings ParseBarSettings(std::string_view Text) {
@@ -137,5 +173,12 @@ std::string FormatBarSettings(const TBarSettings& Settings) {
     WriteLine(text, "HeightOnDesktop", Settings.HeightOnDesktop);
     WriteLine(text, "OpenSpeed", Settings.OpenSpeed);
     WriteLine(text, "CloseSpeed", Settings.CloseSpeed);
+    if (Settings.Monitor && Settings.MonitorPlace) {
+        const std::array<int32_t, 4>& place = *Settings.MonitorPlace;
+        WriteText(text, "Monitor", *Settings.Monitor);
+        WriteText(text, "MonitorPlace",
+                  std::to_string(place[0]) + "," + std::to_string(place[1]) + "," +
+                      std::to_string(place[2]) + "," + std::to_string(place[3]));
+    }
     return text;
 }

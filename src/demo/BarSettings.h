@@ -1,8 +1,10 @@
-// The bar's settings kept between runs: its side, sizes, speeds, auto-hide and moveability, as
+// The bar's settings kept between runs: its side and monitor, sizes, speeds, auto-hide and
+// moveability, as
 // the text of a small settings file ("[Bar]" and one "Name=value" line each). What cannot be
 // read, or lies out of range, is left out, so the bar keeps its own value for it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +23,10 @@ struct TBarSettings {
     std::optional<TScreenSide> ScreenSide;
     std::optional<uint16_t> Width;
     std::optional<uint16_t> WidthOnDesktop;
+    // An edge bar off the primary monitor: that monitor's device name and rectangle (left, top,
+    // right, bottom); without them, the primary.
+    std::optional<std::string> Monitor;
+    std::optional<std::array<int32_t, 4>> MonitorPlace;
 
     friend bool operator==(const TBarSettings&, const TBarSettings&) = default;
 };

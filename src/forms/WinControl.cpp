@@ -64,6 +64,9 @@ void TWinControl::CreateWnd() {
         windowClass.lpfnWndProc = DefWindowProcA;
         windowClass.hInstance = instance;
         windowClass.hIcon = params.ClassIcon;
+        // Without a class cursor the pointer keeps whatever shape it came in with (an edit
+        // box's I-beam, a frame's arrows): Windows leaves that to the program.
+        windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         windowClass.lpszClassName = params.ClassName.c_str();
         RegisterClassA(&windowClass);
     }

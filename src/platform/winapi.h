@@ -73,6 +73,7 @@ SIMDESK_DECLARE_HANDLE(HFONT);
 SIMDESK_DECLARE_HANDLE(HBITMAP);
 SIMDESK_DECLARE_HANDLE(HICON);
 SIMDESK_DECLARE_HANDLE(HRGN);
+SIMDESK_DECLARE_HANDLE(HMONITOR);
 #undef SIMDESK_DECLARE_HANDLE
 typedef HINSTANCE HMODULE;
 typedef HICON HCURSOR;
@@ -212,6 +213,22 @@ typedef struct _AppBarData {
     LPARAM lParam;
 } APPBARDATA, *PAPPBARDATA;
 
+// Monitors.
+#define CCHDEVICENAME 32
+typedef struct tagMONITORINFO {
+    DWORD cbSize;
+    RECT rcMonitor;
+    RECT rcWork;
+    DWORD dwFlags;
+} MONITORINFO, *LPMONITORINFO;
+
+// As Windows declares it for C++: the longer record, passed where a MONITORINFO is asked for.
+typedef struct tagMONITORINFOEXA : public tagMONITORINFO {
+    CHAR szDevice[CCHDEVICENAME];
+} MONITORINFOEXA, *LPMONITORINFOEXA;
+
+typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
+
 // ---- Helpers ----
 #define LOWORD(l) ((WORD)(((ULONG_PTR)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((ULONG_PTR)(l)) >> 16) & 0xffff))
@@ -229,6 +246,8 @@ typedef struct _AppBarData {
 #define GetBValue(rgb) ((BYTE)((rgb) >> 16))
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)
+#define IDC_ARROW MAKEINTRESOURCEA(32512)
+#define IDC_IBEAM MAKEINTRESOURCEA(32513)
 
 // ---- Window messages ----
 #define WM_NULL 0x0000
@@ -262,6 +281,7 @@ typedef struct _AppBarData {
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_NCHITTEST 0x0084
+#define WM_NCPAINT 0x0085
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
@@ -443,6 +463,16 @@ typedef struct _AppBarData {
 #define SM_CYFRAME 33
 #define SM_CXSIZEFRAME SM_CXFRAME
 #define SM_CYSIZEFRAME SM_CYFRAME
+#define SM_XVIRTUALSCREEN 76
+#define SM_YVIRTUALSCREEN 77
+#define SM_CXVIRTUALSCREEN 78
+#define SM_CYVIRTUALSCREEN 79
+#define SM_CMONITORS 80
+
+#define MONITOR_DEFAULTTONULL 0x00000000
+#define MONITOR_DEFAULTTOPRIMARY 0x00000001
+#define MONITOR_DEFAULTTONEAREST 0x00000002
+#define MONITORINFOF_PRIMARY 0x00000001
 
 #define SPI_GETWORKAREA 0x0030
 
@@ -535,6 +565,8 @@ typedef struct _AppBarData {
 #define ABM_GETAUTOHIDEBAR 0x00000007
 #define ABM_SETAUTOHIDEBAR 0x00000008
 #define ABM_WINDOWPOSCHANGED 0x0000009
+#define ABM_GETAUTOHIDEBAREX 0x0000000b
+#define ABM_SETAUTOHIDEBAREX 0x0000000c
 
 #define ABN_STATECHANGE 0x0000000
 #define ABN_POSCHANGED 0x0000001
@@ -626,6 +658,9 @@ BOOL WINAPI ReleaseCapture(void);
 HWND WINAPI GetCapture(void);
 SHORT WINAPI GetKeyState(int nVirtKey);
 SHORT WINAPI GetAsyncKeyState(int vKey);
+HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
+HCURSOR WINAPI SetCursor(HCURSOR hCursor);
+HCURSOR WINAPI GetCursor(void);
 HWND WINAPI GetActiveWindow(void);
 HWND WINAPI SetActiveWindow(HWND hWnd);
 HWND WINAPI GetForegroundWindow(void);
@@ -638,6 +673,14 @@ int WINAPI GetSystemMetrics(int nIndex);
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 DWORD WINAPI GetSysColor(int nIndex);
 HBRUSH WINAPI GetSysColorBrush(int nIndex);
+
+// Monitors
+BOOL WINAPI EnumDisplayMonitors(HDC hdc, const RECT* lprcClip, MONITORENUMPROC lpfnEnum,
+                                LPARAM dwData);
+HMONITOR WINAPI MonitorFromPoint(POINT pt, DWORD dwFlags);
+HMONITOR WINAPI MonitorFromRect(const RECT* lprc, DWORD dwFlags);
+HMONITOR WINAPI MonitorFromWindow(HWND hwnd, DWORD dwFlags);
+BOOL WINAPI GetMonitorInfoA(HMONITOR hMonitor, LPMONITORINFO lpmi);
 
 // Painting
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);

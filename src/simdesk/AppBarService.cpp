@@ -6,7 +6,10 @@
 //   ABM_WINDOWPOSCHANGED are answered and change nothing (the shell raises auto-hide bars).
 // - It does not send ABN_WINDOWARRANGE, and the taskbar does not hide while a full-screen
 //   window is open.
-// - One monitor only; ABM_SETSTATE and the *EX messages are unknown messages (answer 0).
+// - ABM_SETSTATE is an unknown message (answer 0).
+// - Each message's monitor is that of its rectangle (the one it shares the most area with, else
+//   the nearest); ABM_GETAUTOHIDEBAR and ABM_SETAUTOHIDEBAR act on the primary monitor, where
+//   the taskbar stands, as documented, and their *EX forms on the monitor of `rc`.
 // - It does not look for bars whose window has gone: a bar destroyed without ABM_REMOVE keeps
 //   its claim (as the shell does) until the desktop goes.
 #include "simdesk/AppBarService.h"
@@ -50,10 +53,25 @@ UINT_PTR fromHandle(HWND window) {
     return reinterpret_cast<UINT_PTR>(window);
 }
 
+long long overlap(const RECT& a, const RECT& b) {
+    const long long width = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const long long height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// How far a rectangle lies from a monitor: 0 when they touch or overlap.
+long long distance(const RECT& rect, const RECT& monitor) {
+    const long long dx = std::max<long long>(
+        {0, static_cast<long long>(monitor.left) - rect.right + 1, rect.left - monitor.right + 1});
+    const long long dy = std::max<long long>(
+        {0, static_cast<long long>(monitor.top) - rect.bottom + 1, rect.top - monitor.bottom + 1});
+    return dx * dx + dy * dy;
+}
+
 }  // namespace
 
 AppBarService::AppBarService(Host& host, int screenWidth, int screenHeight)
-    : host_(host), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+    : host_(host), monitors_{RECT{0, 0, screenWidth, screenHeight}} {}
 
 UINT_PTR AppBarService::message(DWORD message, APPBARDATA* data) {
     if (data == nullptr || data->cbSize != sizeof(APPBARDATA)) return 0;
@@ -76,8 +94,12 @@ UINT_PTR AppBarService::message(DWORD message, APPBARDATA* data) {
             return TRUE;
         case ABM_GETAUTOHIDEBAR:
             return validEdge(data->uEdge) ? fromHandle(autoHideBar(data->uEdge)) : 0;
+        case ABM_GETAUTOHIDEBAREX:
+            return validEdge(data->uEdge) ? fromHandle(autoHideBar(data->uEdge, data->rc)) : 0;
         case ABM_SETAUTOHIDEBAR:
-            return setAutoHideBar(*data);
+            return setAutoHideBar(*data, primary());
+        case ABM_SETAUTOHIDEBAREX:
+            return setAutoHideBar(*data, monitorOf(data->rc));
         default:
             return 0;
     }
@@ -102,6 +124,11 @@ UINT_PTR AppBarService::removeBar(const APPBARDATA& data) {
     return TRUE;
 }
 
+// A bar removed gives up the auto-hide places it held, as its destruction does.
+void AppBarService::releaseAutoHide(HWND window) {
+    std::erase_if(autoHide_, [window](const AutoHidePlace& at) { return at.holder == window; });
+}
+
 UINT_PTR AppBarService::queryPos(APPBARDATA& data) {
     Bar* bar = findBar(data.hWnd);
     if (bar == nullptr) return TRUE;
@@ -113,7 +140,7 @@ UINT_PTR AppBarService::queryPos(APPBARDATA& data) {
 UINT_PTR AppBarService::setPos(APPBARDATA& data) {
     Bar* bar = findBar(data.hWnd);
     if (bar == nullptr || !validEdge(data.uEdge)) return TRUE;
-    const RECT workBefore = workArea();
+    const std::vector<RECT> workBefore = workAreas();
     const RECT granted = narrowed(*bar, data.rc);
     const bool changed =
         !bar->claimed || bar->claimEdge != data.uEdge || !sameRect(bar->claim, granted);
@@ -136,17 +163,23 @@ UINT_PTR AppBarService::getTaskbarPos(APPBARDATA& data) const {
     return TRUE;
 }
 
-UINT_PTR AppBarService::setAutoHideBar(const APPBARDATA& data) {
+// Only a registered bar takes an edge's auto-hide place (our reading of "Using Application
+// Desktop Toolbars": an auto-hide bar is an appbar, registered with ABM_NEW first).
+UINT_PTR AppBarService::setAutoHideBar(const APPBARDATA& data, const RECT& monitor) {
     if (!validEdge(data.uEdge) || !host_.isWindow(data.hWnd)) return FALSE;
-    HWND& holder = autoHide_[data.uEdge];
+    if (data.lParam != 0 && findBar(data.hWnd) == nullptr) return FALSE;
+    auto place = std::find_if(autoHide_.begin(), autoHide_.end(), [&](const AutoHidePlace& at) {
+        return at.edge == data.uEdge && sameRect(at.monitor, monitor);
+    });
+    const HWND holder = place == autoHide_.end() ? nullptr : place->holder;
     if (data.lParam != 0) {
-        if (taskbarHoldsAutoHide(data.uEdge)) return FALSE;
+        if (taskbarHoldsAutoHide(data.uEdge, monitor)) return FALSE;
         if (holder != nullptr && holder != data.hWnd) return FALSE;
-        holder = data.hWnd;
+        if (holder == nullptr) autoHide_.push_back(AutoHidePlace{monitor, data.uEdge, data.hWnd});
         return TRUE;
     }
     if (holder != data.hWnd) return FALSE;  // only the holder gives the edge up
-    holder = nullptr;
+    autoHide_.erase(place);
     return TRUE;
 }
 
@@ -158,7 +191,7 @@ void AppBarService::setTaskbar(std::optional<Taskbar> taskbar) {
     }
     const UINT stateBefore = taskbarState();
     const RECT roomBefore = taskbarRoom();
-    const RECT workBefore = workArea();
+    const std::vector<RECT> workBefore = workAreas();
     taskbar_ = std::move(taskbar);
     if (taskbarState() != stateBefore) postToBars(ABN_STATECHANGE, 0, nullptr);
     if (!sameRect(taskbarRoom(), roomBefore)) postToBars(ABN_POSCHANGED, 0, nullptr);
@@ -169,18 +202,20 @@ RECT AppBarService::taskbarRect() const {
     RECT rect{};
     if (!taskbar_) return rect;
     const int thickness = taskbar_->thickness;
+    const LONG width = primary().right;
+    const LONG height = primary().bottom;
     switch (taskbar_->edge) {
         case ABE_LEFT:
-            rect = {0, 0, thickness, screenHeight_};
+            rect = {0, 0, thickness, height};
             break;
         case ABE_TOP:
-            rect = {0, 0, screenWidth_, thickness};
+            rect = {0, 0, width, thickness};
             break;
         case ABE_RIGHT:
-            rect = {screenWidth_ - thickness, 0, screenWidth_, screenHeight_};
+            rect = {width - thickness, 0, width, height};
             break;
         default:
-            rect = {0, screenHeight_ - thickness, screenWidth_, screenHeight_};
+            rect = {0, height - thickness, width, height};
             break;
     }
     return rect;
@@ -200,46 +235,94 @@ void AppBarService::fullScreenClosed() {
 // The registration and the claim stay, as the shell keeps them for a bar that never sent
 // ABM_REMOVE; only the edge's auto-hide place is given up.
 void AppBarService::windowDestroyed(HWND window) {
-    for (HWND& holder : autoHide_) {
-        if (holder == window) holder = nullptr;
-    }
+    releaseAutoHide(window);
 }
 
 void AppBarService::setScreenSize(int screenWidth, int screenHeight) {
+    std::vector<RECT> monitors = monitors_;
+    monitors.front() = RECT{0, 0, screenWidth, screenHeight};
+    setMonitors(std::move(monitors));
+}
+
+void AppBarService::setMonitors(std::vector<RECT> monitors) {
+    if (monitors.empty() || monitors.front().left != 0 || monitors.front().top != 0) {
+        throw std::invalid_argument("simdesk: the shell needs a primary monitor at (0, 0)");
+    }
     const RECT roomBefore = taskbarRoom();
-    const RECT workBefore = workArea();
-    screenWidth_ = screenWidth;
-    screenHeight_ = screenHeight;
+    const std::vector<RECT> workBefore = workAreas();
+    monitors_ = std::move(monitors);
+    std::erase_if(autoHide_, [this](const AutoHidePlace& at) {
+        return std::none_of(monitors_.begin(), monitors_.end(),
+                            [&](const RECT& monitor) { return sameRect(monitor, at.monitor); });
+    });
     if (!sameRect(taskbarRoom(), roomBefore)) postToBars(ABN_POSCHANGED, 0, nullptr);
     reportWorkArea(workBefore);
 }
 
 void AppBarService::forgetAllBars() {
-    const RECT workBefore = workArea();
+    const std::vector<RECT> workBefore = workAreas();
     bars_.clear();
-    for (HWND& holder : autoHide_) holder = nullptr;
+    autoHide_.clear();
     reportWorkArea(workBefore);
 }
 
 // ---- Rooms and claims ----
 
 RECT AppBarService::workArea() const {
-    RECT area{0, 0, screenWidth_, screenHeight_};
-    if (takesRoom()) cutOnEdge(area, taskbar_->edge, taskbarRoom());
+    return workArea(primary());
+}
+
+RECT AppBarService::workArea(const RECT& monitor) const {
+    RECT area = monitor;
+    if (takesRoom() && sameRect(monitor, primary())) {
+        cutOnEdge(area, taskbar_->edge, taskbarRoom());
+    }
     for (const Bar& bar : bars_) {
-        if (bar.claimed) cutOnEdge(area, bar.claimEdge, bar.claim);
+        if (bar.claimed && sameRect(monitorOf(bar.claim), monitor)) {
+            cutOnEdge(area, bar.claimEdge, bar.claim);
+        }
     }
     return area;
 }
 
 HWND AppBarService::autoHideBar(UINT edge) const {
-    if (!validEdge(edge)) return nullptr;
-    if (taskbarHoldsAutoHide(edge)) return taskbar_->window;
-    return autoHide_[edge];
+    return autoHideBar(edge, primary());
 }
 
-bool AppBarService::taskbarHoldsAutoHide(UINT edge) const {
-    return taskbar_ && taskbar_->autoHide && taskbar_->edge == edge;
+HWND AppBarService::autoHideBar(UINT edge, const RECT& rect) const {
+    if (!validEdge(edge)) return nullptr;
+    const RECT monitor = monitorOf(rect);
+    if (taskbarHoldsAutoHide(edge, monitor)) return taskbar_->window;
+    for (const AutoHidePlace& at : autoHide_) {
+        if (at.edge == edge && sameRect(at.monitor, monitor)) return at.holder;
+    }
+    return nullptr;
+}
+
+RECT AppBarService::monitorOf(const RECT& rect) const {
+    const RECT* best = &monitors_.front();
+    long long bestOverlap = 0;
+    for (const RECT& monitor : monitors_) {
+        const long long shared = overlap(rect, monitor);
+        if (shared > bestOverlap) {
+            best = &monitor;
+            bestOverlap = shared;
+        }
+    }
+    if (bestOverlap > 0) return *best;
+    long long bestDistance = distance(rect, *best);
+    for (const RECT& monitor : monitors_) {
+        const long long away = distance(rect, monitor);
+        if (away < bestDistance) {
+            best = &monitor;
+            bestDistance = away;
+        }
+    }
+    return *best;
+}
+
+bool AppBarService::taskbarHoldsAutoHide(UINT edge, const RECT& monitor) const {
+    return taskbar_ && taskbar_->autoHide && taskbar_->edge == edge && sameRect(monitor, primary());
 }
 
 UINT AppBarService::taskbarState() const {
@@ -257,14 +340,19 @@ bool AppBarService::takesRoom() const {
     return taskbar_ && !taskbar_->autoHide;
 }
 
-// The taskbar and the claims of the bars registered before `bar` cut the proposal; bars
-// registered later never cut an earlier one, which is what lets the first bar of an edge keep
-// the screen's outer side.
+// The taskbar and the claims of the bars registered before `bar`, on the proposal's monitor,
+// cut the proposal; bars registered later never cut an earlier one, which is what lets the
+// first bar of an edge keep the screen's outer side.
 RECT AppBarService::narrowed(const Bar& bar, RECT proposal) const {
-    if (takesRoom()) cutOnEdge(proposal, taskbar_->edge, taskbarRoom());
+    const RECT monitor = monitorOf(proposal);
+    if (takesRoom() && sameRect(monitor, primary())) {
+        cutOnEdge(proposal, taskbar_->edge, taskbarRoom());
+    }
     for (const Bar& earlier : bars_) {
         if (&earlier == &bar) break;
-        if (earlier.claimed) cutOnEdge(proposal, earlier.claimEdge, earlier.claim);
+        if (earlier.claimed && sameRect(monitorOf(earlier.claim), monitor)) {
+            cutOnEdge(proposal, earlier.claimEdge, earlier.claim);
+        }
     }
     return proposal;
 }
@@ -277,11 +365,12 @@ AppBarService::Bar* AppBarService::findBar(HWND window) {
 }
 
 void AppBarService::forgetBar(HWND window) {
-    const RECT workBefore = workArea();
+    const std::vector<RECT> workBefore = workAreas();
     auto found = std::find_if(bars_.begin(), bars_.end(),
                               [window](const Bar& bar) { return bar.window == window; });
     const bool hadClaim = found->claimed;
     bars_.erase(found);
+    releaseAutoHide(window);
     if (hadClaim) postToBars(ABN_POSCHANGED, 0, window);
     reportWorkArea(workBefore);
 }
@@ -292,8 +381,17 @@ void AppBarService::postToBars(UINT code, LPARAM lParam, HWND except) {
     }
 }
 
-void AppBarService::reportWorkArea(const RECT& before) {
-    if (!sameRect(workArea(), before)) host_.workAreaChanged();
+std::vector<RECT> AppBarService::workAreas() const {
+    std::vector<RECT> areas;
+    for (const RECT& monitor : monitors_) areas.push_back(workArea(monitor));
+    return areas;
+}
+
+void AppBarService::reportWorkArea(const std::vector<RECT>& before) {
+    const std::vector<RECT> after = workAreas();
+    if (!std::equal(after.begin(), after.end(), before.begin(), before.end(), sameRect)) {
+        host_.workAreaChanged();
+    }
 }
 
 }  // namespace simdesk

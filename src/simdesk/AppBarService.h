@@ -1,7 +1,7 @@
 // The shell's desktop toolbar service (SHAppBarMessage), as the real shell behaves: bars
 // registered in order, each query narrowed by the taskbar and the bars registered before
-// it, one auto-hide bar per edge, notifications posted to the bars, and the work area.
-// Pure: it reaches windows only through its Host.
+// it on the same monitor, one auto-hide bar per edge of each monitor, notifications posted to
+// the bars, and each monitor's work area. Pure: it reaches windows only through its Host.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,8 @@
 
 namespace simdesk {
 
-// The system's own toolbar, standing in for the Windows taskbar.
+// The system's own toolbar, standing in for the Windows taskbar; it stands on the primary
+// monitor.
 struct Taskbar {
     UINT edge = ABE_BOTTOM;
     int thickness = 30;
@@ -62,16 +63,30 @@ class AppBarService {
     // ABM_REMOVE, as the shell keeps it.
     void windowDestroyed(HWND window);
 
-    // The screen's new size: the taskbar and the rooms follow, and the bars are told when the
-    // taskbar's room changed, as with setTaskbar. The bars' claims stay until they claim anew.
+    // The primary monitor's new size: the taskbar and the rooms follow, and the bars are told
+    // when the taskbar's room changed, as with setTaskbar. The bars' claims stay until they
+    // claim anew.
     void setScreenSize(int screenWidth, int screenHeight);
+    // The monitors, the primary first at (0, 0): the taskbar follows the primary as with
+    // setScreenSize; the auto-hide places of the edges of a monitor that has gone or moved
+    // are given up, as its edges are no more.
+    void setMonitors(std::vector<RECT> monitors);
+    const std::vector<RECT>& monitors() const { return monitors_; }
     // A shell that starts again knows no bars: every registration and auto-hide place goes,
     // and nobody is told (the broadcast that follows is the desktop's).
     void forgetAllBars();
 
-    RECT workArea() const;  // the screen less the taskbar and every claim
+    // The primary monitor (or the one given) less the taskbar and every claim on it.
+    RECT workArea() const;
+    RECT workArea(const RECT& monitor) const;
     const std::vector<Bar>& bars() const { return bars_; }
-    HWND autoHideBar(UINT edge) const;  // 0 when none; an auto-hiding taskbar holds its edge
+    // 0 when none; an auto-hiding taskbar holds its edge. Without a monitor, the primary's
+    // edge, where the taskbar stands (ABM_GETAUTOHIDEBAR); with one, that monitor's.
+    HWND autoHideBar(UINT edge) const;
+    HWND autoHideBar(UINT edge, const RECT& monitor) const;
+    // The monitor a rectangle lies on, as MonitorFromRect with MONITOR_DEFAULTTONEAREST
+    // judges it: the one it shares the most area with, else the nearest.
+    RECT monitorOf(const RECT& rect) const;
 
   private:
     UINT_PTR registerBar(const APPBARDATA& data);
@@ -79,24 +94,31 @@ class AppBarService {
     UINT_PTR queryPos(APPBARDATA& data);
     UINT_PTR setPos(APPBARDATA& data);
     UINT_PTR getTaskbarPos(APPBARDATA& data) const;
-    UINT_PTR setAutoHideBar(const APPBARDATA& data);
+    UINT_PTR setAutoHideBar(const APPBARDATA& data, const RECT& monitor);
 
-    bool taskbarHoldsAutoHide(UINT edge) const;
+    bool taskbarHoldsAutoHide(UINT edge, const RECT& monitor) const;
+    const RECT& primary() const { return monitors_.front(); }
     UINT taskbarState() const;  // ABM_GETSTATE's answer
     RECT taskbarRoom() const;   // what the taskbar takes from the others; empty when hiding
     bool takesRoom() const;     // a taskbar that does not auto-hide
     RECT narrowed(const Bar& bar, RECT proposal) const;
     Bar* findBar(HWND window);
+    void releaseAutoHide(HWND window);
     void forgetBar(HWND window);  // a registered bar goes
     void postToBars(UINT code, LPARAM lParam, HWND except);
-    void reportWorkArea(const RECT& before);
+    std::vector<RECT> workAreas() const;  // by monitor
+    void reportWorkArea(const std::vector<RECT>& before);
 
     Host& host_;
-    int screenWidth_;
-    int screenHeight_;
+    std::vector<RECT> monitors_;  // the primary first
     std::optional<Taskbar> taskbar_;
     std::vector<Bar> bars_;  // in registration order
-    HWND autoHide_[4] = {};
+    struct AutoHidePlace {
+        RECT monitor;
+        UINT edge;
+        HWND holder;
+    };
+    std::vector<AutoHidePlace> autoHide_;
     int fullScreenCount_ = 0;
 };
 

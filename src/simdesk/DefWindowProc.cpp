@@ -75,6 +75,23 @@ LRESULT toParent(State& state, const Window& window, UINT message, WPARAM wParam
     return answer != 0 ? answer : otherwise;
 }
 
+// Microsoft's WM_SETCURSOR: the parent decides first; over the client area the class cursor
+// of the window under the pointer (wParam, whichever window's DefWindowProcA it reaches) is
+// shown, none when its class has none (the program must set it); elsewhere the arrow.
+LRESULT setCursor(State& state, const Window& window, WPARAM wParam, LPARAM lParam) {
+    if (toParent(state, window, WM_SETCURSOR, wParam, lParam, FALSE) != FALSE) return TRUE;
+    const Window* under = state.find(reinterpret_cast<HWND>(wParam));
+    if (under == nullptr) return FALSE;
+    if (static_cast<short>(LOWORD(lParam)) == HTCLIENT) {
+        const HCURSOR cursor = state.classes[under->classIndex].cursor;
+        if (cursor == nullptr) return FALSE;
+        SetCursor(cursor);
+        return TRUE;
+    }
+    SetCursor(systemCursor(IDC_ARROW));
+    return TRUE;
+}
+
 }  // namespace
 
 }  // namespace simdesk
@@ -111,8 +128,8 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
             return simdesk::toParent(state, *window, Msg, wParam, lParam, 0);
         case WM_MOUSEACTIVATE:
             return simdesk::toParent(state, *window, Msg, wParam, lParam, MA_ACTIVATE);
-        case WM_SETCURSOR:  // no class here has a cursor to set
-            return simdesk::toParent(state, *window, Msg, wParam, lParam, FALSE);
+        case WM_SETCURSOR:
+            return simdesk::setCursor(state, *window, wParam, lParam);
         case WM_SETTEXT:
             simdesk::setText(*window, lParam);
             return TRUE;

@@ -60,6 +60,7 @@ Desktop::Desktop(DesktopConfig config) : state_(std::make_unique<State>(*this, c
     if (config.width <= 0 || config.height <= 0)
         throw std::invalid_argument("simdesk: a desktop needs a positive width and height");
     currentDesktop = this;
+    addFirstMonitors(*state_, config);
     registerDesktopClasses(*state_);
     createShellWindows(*state_);
     registerStandardControls();

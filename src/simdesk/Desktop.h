@@ -29,8 +29,17 @@
 //   gained and lost together) get no WM_WINDOWPOSCHANGING or WM_WINDOWPOSCHANGED of their own.
 //   Topmost is lost along owners and owned windows as Microsoft documents, where Wine keeps it
 //   (tests/platform/probes/exceptions.txt).
-// - The mouse over a frame or caption sends no WM_NC* messages (a press there still
-//   activates); WM_NCHITTEST and WM_SETCURSOR are not sent.
+// - Input waits in the program's queue, behind posted messages, and becomes a message only
+//   when the program takes it, as on Windows: WM_NCHITTEST to the window under the pointer
+//   (HTTRANSPARENT passes it to the window beneath), WM_MOUSEACTIVATE and the activation of a
+//   click, WM_SETCURSOR, then the message; GetKeyState answers as of the message taken (0xFF80
+//   down, the low bit toggled by each press), GetAsyncKeyState as of now (without the
+//   pressed-since bit); keys go to the focus, or with nothing focused to the active window as
+//   system keys, with a US keyboard's scan codes. The capture takes the mouse over this
+//   program's windows, or while a button pressed into them is held (Microsoft's SetCapture);
+//   the pop-up menu's capture takes it everywhere, as its menu loop would.
+// - The mouse over a frame or caption (any hit-test answer but HTCLIENT) sends no WM_NC*
+//   messages (a press there still activates). Keys do not repeat on their own.
 // - Each window has its own framebuffer, so nothing is ever repainted for being uncovered.
 // - Text in "MS Sans Serif" is Wine's bitmap font of that name, measured as on Windows; every
 //   other face is drawn with DejaVu Sans, which measures otherwise.
@@ -50,10 +59,29 @@
 
 namespace simdesk {
 
+// A monitor beside the primary one, in the coordinates of the virtual screen (the primary's
+// top left is (0, 0)). Monitors never overlap.
+struct Monitor {
+    RECT rect{};
+    int dpi = 96;  // its DPI; the system DPI unless said otherwise
+};
+
+struct MonitorInfo {
+    HMONITOR handle = nullptr;
+    std::string device;  // "\\.\DISPLAY1" ..., numbered in the order the monitors came
+    RECT rect{};
+    RECT workArea{};
+    int dpi = 96;
+    bool primary = false;
+};
+
 struct DesktopConfig {
+    // The primary monitor, at (0, 0).
     int width = 1024;
     int height = 768;
-    std::optional<Taskbar> taskbar;  // none by default
+    int dpi = 96;                       // the primary's
+    std::vector<Monitor> moreMonitors;  // the others, in their order
+    std::optional<Taskbar> taskbar;     // none by default
     // The user's application data folder (CSIDL_APPDATA). Empty: a fresh folder of this
     // desktop's own, made on first use and removed with the desktop.
     std::string appDataFolder;
@@ -166,7 +194,7 @@ class Desktop {
     static Desktop* currentOrNull();
 
     // ---- Screen and shell ----
-    int width() const;
+    int width() const;  // the primary monitor's
     int height() const;
     // Notifies the bars as the shell does; like the input below, what it posts is dispatched
     // at once from a test and by the message loop from a driver. So are the calls on other
@@ -177,6 +205,15 @@ class Desktop {
     // rooms and the taskbar follow, the pointer is kept on the screen, and WM_DISPLAYCHANGE
     // (32 bits per pixel, the new size) is sent to every top-level window.
     void setScreenSize(int width, int height);
+    // Monitors: the primary first, then the others in the order they came. Adding, removing or
+    // moving one is a change of display settings: the shell's rooms follow, the pointer is
+    // kept on a monitor, and WM_DISPLAYCHANGE (the primary's size) is sent to every top-level
+    // window. Windows are not moved. The primary is neither removed nor moved.
+    std::vector<MonitorInfo> monitors() const;
+    HMONITOR addMonitor(Monitor monitor);
+    void removeMonitor(HMONITOR monitor);
+    void moveMonitor(HMONITOR monitor, RECT rect);
+    RECT virtualScreen() const;  // the bounds of every monitor
     // The shell ends and starts again: every registration and auto-hide place is forgotten,
     // and the registered message "TaskbarCreated" is posted to every top-level window.
     void restartShell();
@@ -240,6 +277,9 @@ class Desktop {
     HWND activeWindow() const;  // any program's
     HWND capture() const;
     HWND focus() const;
+    // The pointer's shape as the program last set it (SetCursor, DefWindowProcA's WM_SETCURSOR
+    // setting the class cursor): the handle LoadCursorA(nullptr, IDC_x) gives; none at first.
+    HCURSOR cursor() const;
     // The windows that have a taskbar button: visible top-level windows of this program
     // without WS_EX_TOOLWINDOW that are unowned or have WS_EX_APPWINDOW.
     std::vector<HWND> taskbarButtons() const;
@@ -257,9 +297,11 @@ class Desktop {
 
     // ---- Pictures ----
     // The screen as the user sees it: windows bottom to top, frames and captions, client
-    // areas from their framebuffers, children on their parents, the taskbar.
+    // areas from their framebuffers, children on their parents, the taskbar. The surface
+    // spans the virtual screen, its (0, 0) at the virtual screen's top left; what lies
+    // between monitors is black.
     Surface renderScreen() const;
-    Pixel screenPixel(int x, int y) const;
+    Pixel screenPixel(int x, int y) const;            // screen coordinates
     void screenshot(const std::string& path) const;   // PNG
     const Surface& clientSurface(HWND window) const;  // a window's own framebuffer
 

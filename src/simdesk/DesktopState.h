@@ -53,6 +53,7 @@ struct WindowClass {
     HINSTANCE instance = nullptr;
     HBRUSH background = nullptr;  // a brush, or COLOR_x + 1
     HICON icon = nullptr;
+    HCURSOR cursor = nullptr;  // what DefWindowProcA shows over the client area
     bool registered = true;
     int liveWindows = 0;
 };
@@ -177,12 +178,21 @@ struct GlideStep {
     POINT to{};
 };
 
+// A monitor as the window manager keeps it; its handle is its serial number.
+struct MonitorState {
+    HMONITOR handle = nullptr;
+    RECT rect{};
+    int dpi = 96;
+};
+
 struct Desktop::State final : AppBarService::Host {
     State(Desktop& owner, const DesktopConfig& config);
 
     Desktop& desktop;
-    int width;
+    int width;  // the primary monitor's
     int height;
+    std::vector<MonitorState> monitors;  // the primary first
+    uintptr_t monitorSerial = 0;
 
     // Windows: a table of slots, a handle being a slot index and the slot's generation.
     std::vector<std::unique_ptr<Window>> slots;
@@ -224,6 +234,7 @@ struct Desktop::State final : AppBarService::Host {
     std::array<uint8_t, 256> keyState{};
     std::deque<InputEvent> input;  // not yet taken
     bool pressedHere = false;      // the buttons held were pressed into this program
+    HCURSOR cursor = nullptr;      // the pointer's shape, as SetCursor last made it
     bool dispatchAtOnce = true;    // what a test makes is dispatched at once
     struct LastPress {
         HWND window = nullptr;
@@ -285,6 +296,15 @@ Window* topLevelOf(State& state, Window& window);
 bool isDescendant(const State& state, HWND ancestor, HWND window);
 bool rectsEqual(const RECT& a, const RECT& b);
 
+// ---- Monitors (Monitors.cpp) ----
+void addFirstMonitors(State& state, const DesktopConfig& config);
+const MonitorState* findMonitor(const State& state, HMONITOR handle);
+// As MonitorFromRect and MonitorFromPoint judge it, with MONITOR_DEFAULTTO* `flags`.
+const MonitorState* monitorFromRect(const State& state, const RECT& rect, DWORD flags);
+RECT virtualScreen(const State& state);
+POINT keepOnMonitors(const State& state, POINT point);  // the nearest point on a monitor
+void monitorsChanged(State& state);  // the shell follows, WM_DISPLAYCHANGE is sent
+
 // ---- Creation and destruction (Windows.cpp) ----
 HWND createWindow(State& state, DWORD exStyle, WindowClass& windowClass, LPCSTR name, DWORD style,
                   RECT rect, HWND parent, HWND owner, HMENU menu, HINSTANCE instance, LPVOID param,
@@ -328,6 +348,10 @@ void killWindowTimers(State& state, HWND window);
 // ---- Painting (Painting.cpp) ----
 void invalidateClient(State& state, Window& window, bool erase);
 void invalidateTree(State& state, Window& window);
+void invalidateResized(State& state, Window& window, int oldWidth, int oldHeight);
+void redrawNow(State& state, HWND window);
+// ---- Cursors (Cursors.cpp) ----
+HCURSOR systemCursor(LPCSTR name);         // WM_NCPAINT and WM_ERASEBKGND inside a resize
 void eraseNow(State& state, HWND window);  // WM_ERASEBKGND for what awaits it, children too
 bool takePaintMessage(State& state, MSG& message, HWND filter);
 void resizeSurface(Window& window);
@@ -339,7 +363,9 @@ struct Hit {
     HWND topLevel = nullptr;
     HWND target = nullptr;  // the deepest visible, enabled window under the point
 };
-Hit hitTest(State& state, POINT point);
+// `passed`: children that answered WM_NCHITTEST with HTTRANSPARENT, which the point passes
+// through to the windows beneath them.
+Hit hitTest(State& state, POINT point, const std::vector<HWND>& passed = {});
 // Whether an event goes into this program's queue: else another program's window (or the
 // bare desktop) takes it at once.
 bool forThisProgram(State& state, const InputEvent& event);

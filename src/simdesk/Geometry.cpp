@@ -137,6 +137,16 @@ int WINAPI GetSystemMetrics(int nIndex) {
             return state.width;
         case SM_CYSCREEN:
             return state.height;
+        case SM_XVIRTUALSCREEN:
+            return simdesk::virtualScreen(state).left;
+        case SM_YVIRTUALSCREEN:
+            return simdesk::virtualScreen(state).top;
+        case SM_CXVIRTUALSCREEN:
+            return simdesk::virtualScreen(state).right - simdesk::virtualScreen(state).left;
+        case SM_CYVIRTUALSCREEN:
+            return simdesk::virtualScreen(state).bottom - simdesk::virtualScreen(state).top;
+        case SM_CMONITORS:
+            return static_cast<int>(state.monitors.size());
         case SM_CYCAPTION:
             return simdesk::kCaptionHeight;
         case SM_CXBORDER:

@@ -82,14 +82,23 @@ Route routeMouse(State& state, const InputEvent& event) {
         route.captured = true;
         return route;
     }
-    const Hit hit = hitTest(state, event.at);
-    const Window* top = state.find(hit.topLevel);
-    if (top == nullptr || top->otherProgram || (top->style & WS_DISABLED) != 0) return route;
-    route.hit = sendMessage(state, hit.target, WM_NCHITTEST, 0, MAKELPARAM(event.at.x, event.at.y));
-    if (route.hit == HTTRANSPARENT)
-        notImplemented("WM_NCHITTEST", "HTTRANSPARENT (the window beneath taking the input)");
-    if (state.find(hit.target) != nullptr) route.window = hit.target;
-    return route;
+    std::vector<HWND> passed;
+    while (true) {
+        const Hit hit = hitTest(state, event.at, passed);
+        const Window* top = state.find(hit.topLevel);
+        if (top == nullptr || top->otherProgram || (top->style & WS_DISABLED) != 0) return route;
+        route.hit =
+            sendMessage(state, hit.target, WM_NCHITTEST, 0, MAKELPARAM(event.at.x, event.at.y));
+        if (state.find(hit.target) == nullptr) return route;
+        // Microsoft's WM_NCHITTEST: HTTRANSPARENT sends the input on to the window beneath in
+        // the same thread (a sibling under the point, else the parent). A top-level window's
+        // answer is not followed to the windows of other programs beneath.
+        if (route.hit != HTTRANSPARENT || !state.get(hit.target).child()) {
+            route.window = route.hit == HTTRANSPARENT ? nullptr : hit.target;
+            return route;
+        }
+        passed.push_back(hit.target);
+    }
 }
 
 // Windows' key routing: to the focus; with nothing focused, to the active window as a system

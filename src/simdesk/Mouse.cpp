@@ -15,13 +15,23 @@ bool contains(const RECT& rect, POINT point) {
     return PtInRect(&rect, point) != FALSE;
 }
 
-HWND childAt(State& state, const Window& parent, POINT point) {
+bool passedThrough(const State& state, HWND handle, const std::vector<HWND>& passed) {
+    return std::any_of(passed.begin(), passed.end(), [&](HWND through) {
+        return handle == through || isDescendant(state, through, handle);
+    });
+}
+
+bool takesPoint(State& state, HWND handle, POINT point, const std::vector<HWND>& passed) {
+    const Window* window = state.find(handle);
+    return window != nullptr && (window->style & WS_VISIBLE) != 0 &&
+           (window->style & WS_DISABLED) == 0 && contains(screenRect(state, *window), point) &&
+           !passedThrough(state, handle, passed);
+}
+
+HWND childAt(State& state, const Window& parent, POINT point, const std::vector<HWND>& passed) {
     if (!contains(screenClientRect(state, parent), point)) return nullptr;
     for (HWND handle : parent.children) {
-        const Window* child = state.find(handle);
-        if (child != nullptr && (child->style & WS_VISIBLE) != 0 &&
-            (child->style & WS_DISABLED) == 0 && contains(screenRect(state, *child), point))
-            return handle;
+        if (takesPoint(state, handle, point, passed)) return handle;
     }
     return nullptr;
 }
@@ -79,7 +89,7 @@ void queueMouse(State& state, UINT message, UINT key, bool held) {
 
 }  // namespace
 
-Hit hitTest(State& state, POINT point) {
+Hit hitTest(State& state, POINT point, const std::vector<HWND>& passed) {
     Hit hit;
     for (HWND handle : state.zOrder) {
         const Window* window = state.find(handle);
@@ -87,8 +97,8 @@ Hit hitTest(State& state, POINT point) {
             !contains(screenRect(state, *window), point))
             continue;
         hit.topLevel = hit.target = handle;
-        for (HWND child = childAt(state, *window, point); child != nullptr;
-             child = childAt(state, state.get(child), point))
+        for (HWND child = childAt(state, *window, point, passed); child != nullptr;
+             child = childAt(state, state.get(child), point, passed))
             hit.target = child;
         return hit;
     }
@@ -101,7 +111,8 @@ void deliverPointer(State& state) {
 
 void Desktop::movePointer(int x, int y) {
     State& state = *state_;
-    const POINT to{std::clamp(x, 0, state.width - 1), std::clamp(y, 0, state.height - 1)};
+    // The pointer never leaves the monitors; between two of them it stops at the nearer.
+    const POINT to = keepOnMonitors(state, POINT{x, y});
     if (to.x == state.pointer.x && to.y == state.pointer.y) return;
     state.pointer = to;
     deliverPointer(state);
@@ -111,8 +122,9 @@ void Desktop::movePointer(int x, int y) {
 // In steps of about 10 ms, each a mouse move at its own time, timers firing in between.
 void Desktop::movePointer(int x, int y, uint64_t overMs) {
     State& state = *state_;
-    x = std::clamp(x, 0, state.width - 1);
-    y = std::clamp(y, 0, state.height - 1);
+    const POINT end = keepOnMonitors(state, POINT{x, y});
+    x = end.x;
+    y = end.y;
     const POINT from = state.pointer;
     const uint64_t start = state.now;
     const uint64_t steps = std::max<uint64_t>(1, overMs / 10);

@@ -54,12 +54,14 @@ RECT taskbarPlace(const State& state, const Taskbar& taskbar) {
 // The root window stands behind everything and is no one's sibling; the bare desktop is the
 // bottom window and active while nothing else is.
 void createShellWindows(State& state) {
+    // The root window is as large as the primary monitor, the bare desktop as every monitor.
     const RECT screen{0, 0, state.width, state.height};
     state.desktopWindow = openWindow(state, "#32769", "", WS_POPUP, 0, screen);
     Window& root = state.get(state.desktopWindow);
     root.style |= WS_VISIBLE;
     std::erase(state.zOrder, state.desktopWindow);
-    state.shellWindow = openWindow(state, "Progman", "Program Manager", WS_POPUP, 0, screen);
+    state.shellWindow =
+        openWindow(state, "Progman", "Program Manager", WS_POPUP, 0, virtualScreen(state));
     state.get(state.shellWindow).style |= WS_VISIBLE;
     state.active = state.shellWindow;
 }

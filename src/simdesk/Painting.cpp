@@ -160,6 +160,32 @@ void invalidateClient(State& state, Window& window, bool erase) {
     invalidate(state, window, clientBounds(window), erase);
 }
 
+// Microsoft's class styles: CS_HREDRAW and CS_VREDRAW redraw the whole client area when the
+// width or the height changes; otherwise only what the resize uncovered needs painting.
+void invalidateResized(State& state, Window& window, int oldWidth, int oldHeight) {
+    const UINT style = state.classes[window.classIndex].style;
+    const int width = window.clientWidth();
+    const int height = window.clientHeight();
+    if (((style & CS_HREDRAW) != 0 && width != oldWidth) ||
+        ((style & CS_VREDRAW) != 0 && height != oldHeight)) {
+        invalidateClient(state, window, true);
+        return;
+    }
+    if (width > oldWidth) invalidate(state, window, RECT{oldWidth, 0, width, height}, true);
+    if (height > oldHeight) invalidate(state, window, RECT{0, oldHeight, width, height}, true);
+}
+
+// Inside a resizing SetWindowPos, as Windows does: the frame (WM_NCPAINT, the whole of it)
+// and the background of what needs painting, before WM_WINDOWPOSCHANGED; WM_PAINT comes later.
+void redrawNow(State& state, HWND handle) {
+    Window* window = state.find(handle);
+    if (window == nullptr || window->otherProgram || !visibleOnScreen(state, *window) ||
+        !window->updatePending)
+        return;
+    sendMessage(state, handle, WM_NCPAINT, 1, 0);
+    eraseNow(state, handle);
+}
+
 void invalidateTree(State& state, Window& window) {
     invalidateClient(state, window, true);
     for (HWND child : window.children) {

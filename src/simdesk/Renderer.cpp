@@ -108,19 +108,48 @@ class Renderer {
   public:
     Renderer(const State& state, Surface& screen) : state_(state), screen_(screen) {}
 
+    // The whole virtual screen, its top left at the surface's (0, 0); what lies between the
+    // monitors is black, as no monitor shows it.
     void screen() {
-        screen_.resize(state_.width, state_.height, sysPixel(kColorDesktop));
-        const RECT all{0, 0, state_.width, state_.height};
+        const RECT bounds = virtualScreen(state_);
+        origin_ = POINT{bounds.left, bounds.top};
+        screen_.resize(bounds.right - bounds.left, bounds.bottom - bounds.top,
+                       sysPixel(kColorDesktop));
+        const RECT all{0, 0, screen_.width, screen_.height};
         for (auto at = state_.zOrder.rbegin(); at != state_.zOrder.rend(); ++at) {
             const Window* window = state_.find(*at);
             if (window != nullptr && (window->style & WS_VISIBLE) != 0) draw(*window, all);
         }
+        blackOutGaps();
     }
 
   private:
+    RECT shifted(const RECT& rect) const {
+        return RECT{rect.left - origin_.x, rect.top - origin_.y, rect.right - origin_.x,
+                    rect.bottom - origin_.y};
+    }
+
+    void blackOutGaps() {
+        long long covered = 0;
+        for (const MonitorState& monitor : state_.monitors) {
+            covered += static_cast<long long>(monitor.rect.right - monitor.rect.left) *
+                       (monitor.rect.bottom - monitor.rect.top);
+        }
+        if (covered == static_cast<long long>(screen_.width) * screen_.height) return;
+        for (int y = 0; y < screen_.height; ++y) {
+            for (int x = 0; x < screen_.width; ++x) {
+                const POINT at{x + origin_.x, y + origin_.y};
+                const bool shown = std::any_of(
+                    state_.monitors.begin(), state_.monitors.end(),
+                    [&](const MonitorState& monitor) { return PtInRect(&monitor.rect, at); });
+                if (!shown) screen_.set(x, y, 0);
+            }
+        }
+    }
+
     void draw(const Window& window, const RECT& clip) {
-        const RECT rect = screenRect(state_, window);
-        const RECT client = screenClientRect(state_, window);
+        const RECT rect = shifted(screenRect(state_, window));
+        const RECT client = shifted(screenClientRect(state_, window));
         const RECT inside = intersection(clip, client);
         frame(screen_, window, rect, state_.active == window.handle, intersection(clip, rect));
         if (window.otherProgram) {
@@ -174,6 +203,7 @@ class Renderer {
 
     const State& state_;
     Surface& screen_;
+    POINT origin_{};  // the virtual screen's top left
 };
 
 }  // namespace
@@ -185,7 +215,8 @@ Surface Desktop::renderScreen() const {
 }
 
 Pixel Desktop::screenPixel(int x, int y) const {
-    return renderScreen().at(x, y);
+    const RECT bounds = virtualScreen();
+    return renderScreen().at(x - bounds.left, y - bounds.top);
 }
 
 void Desktop::screenshot(const std::string& path) const {

@@ -53,7 +53,8 @@ std::string shellCallText(const TraceEntry& entry) {
     text += ") " + entry.windowName;
     if (entry.shell.message == ABM_NEW || entry.shell.message == ABM_QUERYPOS ||
         entry.shell.message == ABM_SETPOS || entry.shell.message == ABM_GETTASKBARPOS ||
-        entry.shell.message == ABM_GETAUTOHIDEBAR || entry.shell.message == ABM_SETAUTOHIDEBAR)
+        entry.shell.message == ABM_GETAUTOHIDEBAR || entry.shell.message == ABM_SETAUTOHIDEBAR ||
+        entry.shell.message == ABM_GETAUTOHIDEBAREX || entry.shell.message == ABM_SETAUTOHIDEBAREX)
         return text + shellArguments(entry.shell);
     return text + " -> " + std::to_string(entry.shell.result);
 }
@@ -77,8 +78,11 @@ const char* shellMessageName(DWORD message) {
                                              "ABM_ACTIVATE",
                                              "ABM_GETAUTOHIDEBAR",
                                              "ABM_SETAUTOHIDEBAR",
-                                             "ABM_WINDOWPOSCHANGED"};
-    return message <= ABM_WINDOWPOSCHANGED ? kNames[message] : nullptr;
+                                             "ABM_WINDOWPOSCHANGED",
+                                             "ABM_SETSTATE",
+                                             "ABM_GETAUTOHIDEBAREX",
+                                             "ABM_SETAUTOHIDEBAREX"};
+    return message <= ABM_SETAUTOHIDEBAREX ? kNames[message] : nullptr;
 }
 
 std::string TraceEntry::text() const {

@@ -53,6 +53,7 @@ ATOM registerClass(State& state, const WNDCLASSA& description) {
     windowClass.instance = description.hInstance;
     windowClass.background = description.hbrBackground;
     windowClass.icon = description.hIcon;
+    windowClass.cursor = description.hCursor;
     state.classes.push_back(windowClass);
     return windowClass.atom;
 }

@@ -77,6 +77,7 @@ bool changesNothing(const WINDOWPOS& pos) {
 
 struct Applied {
     RECT before{};
+    bool resized = false;  // the client area changed its size
 };
 
 // Makes the change, and adds the flags that say what did not change for WM_WINDOWPOSCHANGED.
@@ -103,7 +104,8 @@ Applied apply(State& state, Window& window, WINDOWPOS& pos) {
         window.clientWidth() != oldClientWidth || window.clientHeight() != oldClientHeight;
     if (sized) {
         resizeSurface(window);
-        invalidateClient(state, window, true);
+        if ((pos.flags & SWP_NOREDRAW) == 0)
+            invalidateResized(state, window, oldClientWidth, oldClientHeight);
     }
     if ((pos.flags & SWP_SHOWWINDOW) != 0) {
         window.style |= WS_VISIBLE;
@@ -114,6 +116,7 @@ Applied apply(State& state, Window& window, WINDOWPOS& pos) {
                              window.rect.top + window.frame.top != oldRect.top + oldFrame.top;
     if (!clientMoved) pos.flags |= kSwpNoClientMove;
     if (!sized) pos.flags |= kSwpNoClientSize;
+    applied.resized = sized;
     return applied;
 }
 
@@ -165,6 +168,7 @@ BOOL placeWindow(State& state, HWND handle, HWND insertAfter, int x, int y, int 
               std::strcmp(call, "MoveWindow") == 0 || std::strcmp(call, "SetWindowPos") == 0);
     activateInside(state, handle, pos);
     if ((pos.flags & SWP_SHOWWINDOW) != 0) eraseNow(state, handle);
+    if (applied.resized && (pos.flags & SWP_NOREDRAW) == 0) redrawNow(state, handle);
     window = state.find(handle);
     if (window == nullptr || changesNothing(pos)) return TRUE;
     // WM_WINDOWPOSCHANGED tells where the window now stands.

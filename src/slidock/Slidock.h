@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "forms/Component.h"
 #include "forms/Forms.h"
@@ -60,6 +61,15 @@ class TSlidock : public TComponent {
     const TStateChanged& OnStateChanged() const { return FOnStateChanged; }
     void SetOnStateChanged(TStateChanged Value) { FOnStateChanged = Value; }
 
+    // ---- Beyond the published properties: the monitor of an edge bar ----
+    // Its device name and rectangle as they stand now; the primary's when it is on the primary.
+    bool OnPrimaryMonitor() const { return BarMonitor().Primary; }
+    std::string Monitor() const { return CurrentMonitorDevice(); }
+    RECT MonitorPlace() const { return MonitorRect(); }
+    // Puts an edge bar on the monitor of that device name, else on the one at that place,
+    // else on the primary; a side already applied is applied again there.
+    void SetMonitor(const std::string& Device, const RECT& Place);
+
   private:
     // Tests that need a look at state no user can observe (the timers' settings) define this
     // struct themselves; the component never uses it.
@@ -87,8 +97,18 @@ class TSlidock : public TComponent {
     void ThicknessWritten(bool Sideways);
 
     // ---- The bar's monitor ----
-    // The rectangle of the monitor the bar stands on, in screen coordinates.
-    RECT MonitorRect() const;
+    struct TBarMonitor {
+        RECT Rect;
+        bool Primary;
+    };
+    // The monitor the bar stands on: an edge bar's by its device name (the primary when that
+    // monitor has gone), a floating bar's by its form's place.
+    TBarMonitor BarMonitor() const;
+    RECT MonitorRect() const;                         // its rectangle, in screen coordinates
+    static std::string MonitorDeviceAt(POINT Point);  // the nearest monitor's device name
+    bool MonitorPresent() const;                      // the edge bar's monitor is still there
+    std::string CurrentMonitorDevice() const;         // the edge bar's monitor's device name
+    RECT ClaimOnMonitor(const RECT& Claim) const;
 
     // ---- Docking ----
     void ApplySide();
@@ -96,6 +116,7 @@ class TSlidock : public TComponent {
     void ReleaseSide();
     void PlaceOnEdge();
     bool EdgeHasOtherAutoHideBar();
+    void TakeAutoHidePlace();  // the edge's auto-hide place, on the bar's monitor
     void SinkIfHidden();
     void KeepOnScreen();  // a desktop bar moved back onto the screen when it would be lost
     static bool LostOffScreen(const RECT& Form, const RECT& Screen, int Reach);
@@ -183,6 +204,13 @@ class TSlidock : public TComponent {
     TScreenSide FDragSide = ssLeft;
     bool FDragFromHidden = false;
     RECT FEdgePlace{};
+    // The device name of an edge bar's monitor (empty: the primary), that of the monitor the
+    // latest drop target was judged on, and where the bar holds its auto-hide place: with the
+    // per-monitor message, on that monitor's rectangle.
+    std::string FMonitorDevice;
+    std::string FDropMonitor;
+    bool FAutoHideEx = false;
+    RECT FAutoHideMonitor{};
     // Written while a drag showed another side; the drop applies them.
     bool FWidthWrittenInDrag = false;
     bool FHeightWrittenInDrag = false;

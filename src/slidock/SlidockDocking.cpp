@@ -45,23 +45,24 @@ void TSlidock::DockOnEdge() {
     SHAppBarMessage(ABM_NEW, &FAppBarData);
     FAutoHideSet = false;
 
-    // Just beyond the edge, off the screen, at the bar's thickness.
+    // Just beyond the edge, off the monitor, at the bar's thickness.
+    const RECT monitor = MonitorRect();
     switch (FScreenSide) {
         case ssLeft:
             FForm->SetWidth(FWidth);
-            FForm->SetLeft(-FWidth);
+            FForm->SetLeft(monitor.left - FWidth);
             break;
         case ssRight:
             FForm->SetWidth(FWidth);
-            FForm->SetLeft(MonitorRect().right);
+            FForm->SetLeft(monitor.right);
             break;
         case ssTop:
             FForm->SetHeight(FHeight);
-            FForm->SetTop(-FHeight);
+            FForm->SetTop(monitor.top - FHeight);
             break;
         default:
             FForm->SetHeight(FHeight);
-            FForm->SetTop(MonitorRect().bottom);
+            FForm->SetTop(monitor.bottom);
             break;
     }
     PlaceOnEdge();
@@ -128,12 +129,11 @@ void TSlidock::PlaceOnEdge() {
     FOpenTop = open.top;
 
     // What the shell writes back is not used: the form goes where the bar asked to be.
-    FAppBarData.rc = claim;
+    FAppBarData.rc = ClaimOnMonitor(claim);
     SHAppBarMessage(ABM_SETPOS, &FAppBarData);
     // Once per registration, not at every placing.
     if (FAutoHide && !FAutoHideSet) {
-        FAppBarData.lParam = 1;
-        SHAppBarMessage(ABM_SETAUTOHIDEBAR, &FAppBarData);
+        TakeAutoHidePlace();
         FAutoHideSet = true;
     }
     FHiddenLeft = claim.left;
@@ -148,11 +148,29 @@ void TSlidock::PlaceOnEdge() {
                FEdgePlace.bottom - FEdgePlace.top, TRUE);
 }
 
+// The plain auto-hide messages are the primary monitor's (where the shell's taskbar stands);
+// on another monitor the bar asks for that monitor's edge. A shell without the per-monitor
+// message answers FALSE to it: the bar then asks as on the primary, unexamined, as ever.
+void TSlidock::TakeAutoHidePlace() {
+    FAppBarData.lParam = 1;
+    const TBarMonitor monitor = BarMonitor();
+    FAutoHideEx = false;
+    if (!monitor.Primary) {
+        FAppBarData.rc = monitor.Rect;
+        FAutoHideEx = SHAppBarMessage(ABM_SETAUTOHIDEBAREX, &FAppBarData) != FALSE;
+        FAutoHideMonitor = monitor.Rect;
+    }
+    if (!FAutoHideEx) SHAppBarMessage(ABM_SETAUTOHIDEBAR, &FAppBarData);
+}
+
 bool TSlidock::EdgeHasOtherAutoHideBar() {
     APPBARDATA query{};
     query.cbSize = sizeof(APPBARDATA);
     query.uEdge = FScreenSide;
-    HWND holder = reinterpret_cast<HWND>(SHAppBarMessage(ABM_GETAUTOHIDEBAR, &query));
+    const TBarMonitor monitor = BarMonitor();
+    if (!monitor.Primary) query.rc = monitor.Rect;
+    HWND holder = reinterpret_cast<HWND>(
+        SHAppBarMessage(monitor.Primary ? ABM_GETAUTOHIDEBAR : ABM_GETAUTOHIDEBAREX, &query));
     if (holder == FForm->Handle()) holder = nullptr;
     return holder != nullptr;
 }
@@ -193,7 +211,8 @@ void TSlidock::ReleaseSide() {
     if (FScreenSide == ssOnDesktop) return;
     if (FAutoHideSet) {
         FAppBarData.lParam = 0;
-        SHAppBarMessage(ABM_SETAUTOHIDEBAR, &FAppBarData);
+        if (FAutoHideEx) FAppBarData.rc = FAutoHideMonitor;
+        SHAppBarMessage(FAutoHideEx ? ABM_SETAUTOHIDEBAREX : ABM_SETAUTOHIDEBAR, &FAppBarData);
     }
     SHAppBarMessage(ABM_REMOVE, &FAppBarData);
 }

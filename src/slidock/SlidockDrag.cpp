@@ -53,12 +53,18 @@ void TSlidock::OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState 
 // Nothing is cached between steps: each asks the shell and the screen afresh.
 TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
     const POINT p = FCursorPos;
-    // uEdge still holds the edge last set up; the room is read against it.
-    FAppBarData.rc = MonitorRect();
+    // uEdge still holds the edge last set up; the room is read against it, on the monitor
+    // under the pointer, whose edges the pointer is judged against.
+    HMONITOR under = MonitorFromPoint(p, MONITOR_DEFAULTTONEAREST);
+    MONITORINFOEXA monitor{};
+    monitor.cbSize = sizeof(MONITORINFOEXA);
+    GetMonitorInfoA(under, &monitor);
+    FDropMonitor = monitor.szDevice;
+    FAppBarData.rc = monitor.rcMonitor;
     SHAppBarMessage(ABM_QUERYPOS, &FAppBarData);
     RECT& area = FAppBarData.rc;
-    if (area.right == 0) area.right = MonitorRect().right;
-    if (area.bottom == 0) area.bottom = MonitorRect().bottom;
+    if (area.right == 0) area.right = monitor.rcMonitor.right;
+    if (area.bottom == 0) area.bottom = monitor.rcMonitor.bottom;
 
     int horizontal = EdgeScore(p.x - area.left, area.right - p.x);  // + left, - right
     int vertical = EdgeScore(p.y - area.top, area.bottom - p.y);    // + top, - bottom
@@ -114,7 +120,9 @@ void TSlidock::OwnerLButtonUp() {
     // Same side: the form stays where the latest step put it; this is how a desktop bar moves.
     // The room may have changed since that step (a taskbar came or went), so the side the
     // step reported may not be this one: the bar's own side is then reported again.
-    if (side == FScreenSide) {
+    // On another monitor the same edge is another side to dock on.
+    const bool sameMonitor = side == ssOnDesktop || FDropMonitor == CurrentMonitorDevice();
+    if (side == FScreenSide && sameMonitor) {
         ReportSide(side);
         // A thickness written during the drag was only stored; the side takes it now. On
         // another side, applying it below uses the values as they stand.
@@ -130,6 +138,7 @@ void TSlidock::OwnerLButtonUp() {
     ReleaseSide();
     // Stored directly: the writer would apply the side and report it itself.
     FScreenSide = side;
+    FMonitorDevice = FDropMonitor;
     ReportSide(side);
     ApplySide();
 }

@@ -77,8 +77,9 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
         case WM_DISPLAYCHANGE:
             OwnerDisplayChanged();
             break;
-        case WM_KEYDOWN:    // the form itself has the focus
-        case CM_DIALOGKEY:  // one of its controls has it
+        case WM_KEYDOWN:     // the form itself has the focus
+        case CM_DIALOGKEY:   // one of its controls has it
+        case WM_SYSKEYDOWN:  // nothing has it: Windows gives keys to the active window so
             if (Message.WParam == VK_ESCAPE) EscapeDrag();
             break;
         default:

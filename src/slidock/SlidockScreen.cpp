@@ -1,11 +1,15 @@
-// What changes under a docked bar: the screen's size (WM_DISPLAYCHANGE) and the shell, which
+// What changes under a docked bar: the screen's size or the arrangement of the monitors
+// (WM_DISPLAYCHANGE) and the shell, which
 // forgets every desktop toolbar when it starts again and says so with the registered message
 // "TaskbarCreated". An edge bar docks afresh on the screen as it now is, staying open or hidden
 // as it was; a floating bar is only kept on the screen. A drag under way is called off first.
 #include "slidock/Slidock.h"
 
-// A bar not yet shown docks on the new screen at its first show.
+// A bar not yet shown docks on the new screen at its first show. An edge bar whose monitor
+// has gone takes the same edge of the primary; one whose monitor was moved or resized docks
+// on it as it now stands.
 void TSlidock::OwnerDisplayChanged() {
+    if (!MonitorPresent()) FMonitorDevice.clear();
     if (!FSideApplied) return;
     CancelDrag();
     if (FScreenSide == ssOnDesktop) {

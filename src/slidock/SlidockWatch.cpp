@@ -18,21 +18,24 @@ void TSlidock::CheckPointer(bool FormActive) {
     // The form's bounds as they stand now (mid-slide or mid-drag alike), and only the one
     // coordinate across the edge. Left + Width is the column just past a left bar, which still
     // counts as on it; Left is a right bar's own first column, so its outer neighbour does not.
-    bool beyond = false;
+    // A pointer on another monitor is beyond, wherever it stands: past a shared edge, or
+    // beside the bar's monitor.
+    const RECT monitor = MonitorRect();
+    bool beyond = PtInRect(&monitor, pointer) == FALSE;
     switch (FScreenSide) {
         case ssLeft:
-            beyond = pointer.x > FForm->Left() + FForm->Width();
+            beyond = beyond || pointer.x > FForm->Left() + FForm->Width();
             break;
         case ssTop:
-            beyond = pointer.y > FForm->Top() + FForm->Height();
+            beyond = beyond || pointer.y > FForm->Top() + FForm->Height();
             break;
         // A hidden bar with no strip (Delta 0) lies wholly past the screen's last line, which
         // the pointer can still reach: the inner edge is never judged beyond that line.
         case ssRight:
-            beyond = pointer.x < std::min<int>(FForm->Left(), MonitorRect().right - 1);
+            beyond = beyond || pointer.x < std::min<int>(FForm->Left(), monitor.right - 1);
             break;
         default:
-            beyond = pointer.y < std::min<int>(FForm->Top(), MonitorRect().bottom - 1);
+            beyond = beyond || pointer.y < std::min<int>(FForm->Top(), monitor.bottom - 1);
             break;
     }
     if (beyond) {

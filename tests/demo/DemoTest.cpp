@@ -176,8 +176,12 @@ ButtonPlaces DemoTest::Buttons() const {
 // left, whatever the side.
 POINT DemoTest::FreePointOfBar() const {
     RECT r = BarRect();
-    const int right = std::min<int>(r.right, desktop.width());
-    const int bottom = std::min<int>(r.bottom, desktop.height());
+    // The bar's bottom right corner on the monitor it stands on.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor);
+    const int right = std::min<int>(r.right, monitor.rcMonitor.right);
+    const int bottom = std::min<int>(r.bottom, monitor.rcMonitor.bottom);
     return POINT{right - 1, bottom - 1};
 }
 

@@ -4,6 +4,7 @@
 // designed and is made whole again. Unasked, it neither reads nor writes the file.
 #include "DemoTest.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,6 +70,29 @@ TEST_F(SettingsTest, TheSideADragLeftIsWrittenAtOnceAndTheNextStartDocksThere) {
         EXPECT_EQ(Form2->Label2->Caption(), "Top");
     });
     RunProgram();
+}
+
+// A bar left on another monitor is remembered with that monitor's device name and place; the
+// next start docks it there while the monitor is there, and on the primary once it is gone.
+TEST_F(SettingsTest, TheMonitorOfTheBarIsRememberedAndThePrimaryTakesOverWhenItIsGone) {
+    const HMONITOR second = desktop.addMonitor(simdesk::Monitor{RECT{1024, 0, 2304, 1024}});
+    Wait(100);
+    Drag({1010, 700}, {2290, 500});
+    Then([this] {
+        EXPECT_EQ(Saved().Monitor, std::optional<std::string>("\\\\.\\DISPLAY2"));
+        EXPECT_EQ(Saved().MonitorPlace, (std::array<int32_t, 4>{1024, 0, 2304, 1024}));
+    });
+    RunProgram();
+
+    Wait(100);
+    Then([this] { EXPECT_EQ(BarRect(), At(2254, 0, 50, 1024)); });
+    RunProgram();
+
+    desktop.removeMonitor(second);
+    Wait(100);
+    Then([this] { EXPECT_EQ(BarRect(), At(974, 0, 50, 768)); });
+    RunProgram();
+    EXPECT_EQ(Saved(), Designed(ssRight));  // on the primary, where it was last
 }
 
 TEST_F(SettingsTest, RestoredValuesAreInPlaceBeforeTheShowAndInTheOptionsWindow) {

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The program as users get it: the installer, the uninstaller and the portable archive. Each
-# case makes a Wine prefix of its own in its work folder, so that what it installs never
-# reaches the run's shared prefix. Sourced by tests/e2e/run, after cases.sh (whose screen
+# case installs into its own copy of the run's prefix (tests/e2e/run makes it), so that what
+# it installs reaches no other case. Sourced by tests/e2e/run, after cases.sh (whose screen
 # looks it uses).
 #
 # Needs besides the suite's own: SLIDOCK_INSTALLER, SLIDOCK_ARCHIVE, SLIDOCK_VERSION,
@@ -12,13 +12,13 @@
 readonly PACKAGES_HINT="build the target installer of the mingw-x86_64 preset, then of mingw-i686"
 readonly UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Slidock'
 
-# A fresh prefix for this case. No display yet: the silent installer opens no window.
+# The case's prefix, fresh from the run's. No display yet: the silent installer opens no
+# window.
 fresh_prefix() {
     local file
     for file in "$SLIDOCK_INSTALLER" "$SLIDOCK_ARCHIVE" "$SLIDOCK_SHIPPED_EXE" "$SLIDOCK_VERSION_INFO"; do
         [ -f "$file" ] || fail "no $file: $PACKAGES_HINT"
     done
-    export E2E_PREFIX="$E2E_WORK/prefix"
     # Wine's menu builder would copy the Start menu's shortcuts into this machine's desktop
     # menus: here they land in the case's folder.
     export XDG_DATA_HOME="$E2E_WORK/xdg" XDG_CONFIG_HOME="$E2E_WORK/xdg-config"
@@ -27,12 +27,6 @@ fresh_prefix() {
     unset DISPLAY
     wine_env
     trap end_session EXIT
-    log "making the Wine prefix $E2E_PREFIX"
-    timeout 180 wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 ||
-        fail "wineboot failed (see $E2E_WORK/wineboot.log)"
-    timeout 60 wineserver -w
-    # Wine's own fonts, as the run's shared prefix has them.
-    "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-fonts" "$E2E_PREFIX" || fail "Wine's fonts could not be installed"
     INSTALL_DIR="$(unix_folder LOCALAPPDATA)/Programs/Slidock"
     SHORTCUT="$(unix_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Slidock.lnk"
     SETTINGS="$(unix_folder APPDATA)/Slidock/Slidock.ini"

@@ -29,11 +29,13 @@ wine_env() {
 
 # ---- The screen ----
 
-start_display() {
+start_display() { start_display_sized "$SCREEN_W" "$SCREEN_H"; }
+
+start_display_sized() {  # width height
     local fd_file="$E2E_WORK/display"
     : >"$fd_file"
     # -displayfd makes Xvfb pick a free display and write its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset \
         3>"$fd_file" >"$E2E_WORK/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local deadline=$(($(now_ms) + 10000))
@@ -109,7 +111,7 @@ settings_folders() {
     return 0
 }
 
-# The cases share the prefix: each starts without the settings an earlier case's bar left.
+# A session starts without the settings that an earlier session of its case left.
 forget_settings() {
     local folder
     for folder in $(settings_folders); do rm -rf "$folder"; done
@@ -131,11 +133,21 @@ start_session() {
     # Nothing else is on the screen yet: its bottom-left corner shows the desktop.
     COLOUR[desktop]=$(pixel 10 $((SCREEN_H - 10)))
     log "started; the desktop's colour is ${COLOUR[desktop]}"
+    # The cases tell the bar from the desktop by these colours: a desktop of one of the bar's
+    # own would let a bar that is not there pass for one that is, or the other way round.
+    local name
+    for name in light white black; do
+        [ "${COLOUR[desktop]}" != "${COLOUR[$name]}" ] ||
+            fail "the desktop's colour ${COLOUR[desktop]} is the bar's own $name"
+    done
 }
 
 # Chooses "Exit" from the bar's pop-up menu, opened with a right click at x y.
 exit_via_menu() {  # x y
     local before="$E2E_WORK/before-menu.rgb" box deadline
+    # So that expect_program_ended judges the end of a program that was there to end.
+    program_running || fail "Slidock.exe is not running before \"Exit\""
+    exit_chosen=1
     pointer_to "$1" "$2"
     capture && cp "$shot" "$before"
     xdotool click 3
@@ -156,6 +168,8 @@ exit_via_menu() {  # x y
 }
 
 expect_program_ended() {
+    [ "${exit_chosen:-0}" -eq 1 ] || fail "no running Slidock.exe was told to exit"
+    exit_chosen=0
     local deadline=$(($(now_ms) + 10000))
     while program_running; do
         [ "$(now_ms)" -lt "$deadline" ] || fail "Slidock.exe still runs 10 s after \"Exit\""
@@ -175,6 +189,11 @@ end_session() {
             wineserver -k 2>/dev/null || true
             timeout 30 wineserver -w || log "wineserver did not end"
         fi
+    fi
+    # Xephyr's two monitors (monitors.sh), then the screen it stands on.
+    if [ -n "${monitors_pid:-}" ]; then
+        kill "$monitors_pid" 2>/dev/null || true
+        wait "$monitors_pid" 2>/dev/null || true
     fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true

@@ -2,6 +2,7 @@
 // takes, a handler chained and put back, and the pop-up menu on the right button.
 #include "FormsTest.h"
 #include "forms/Menus.h"
+#include "forms/Spin.h"
 #include "forms/StdCtrls.h"
 
 namespace {
@@ -62,6 +63,29 @@ TEST_F(MouseTest, ALeftPressTakesTheCaptureBeforeOnMouseDownAndTheReleaseGivesIt
     EXPECT_EQ(desktop.capture(), form->Handle());
     desktop.release(simdesk::MouseButton::left);
     EXPECT_EQ(desktop.capture(), nullptr);
+}
+
+// Microsoft's WNDCLASS: a class without a cursor leaves the program to set it whenever the
+// pointer comes in. Coming off an edit box (an I-beam), the form shows the arrow again, and so
+// does a button.
+TEST_F(MouseTest, ThePointerShowsTheArrowOverTheFormAndItsButtons) {
+    auto* edit = new TSpinEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(100, 10, 80, 26);
+    const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    const HCURSOR beam = LoadCursorA(nullptr, IDC_IBEAM);
+    struct Place {
+        POINT at;
+        HCURSOR shape;
+    };
+    const Place path[] = {{{220, 120}, beam},   // the edit box
+                          {{250, 200}, arrow},  // the form's own area
+                          {{220, 120}, beam},
+                          {{140, 122}, arrow}};  // the button
+    for (const Place& place : path) {
+        desktop.movePointer(place.at.x, place.at.y);
+        EXPECT_EQ(desktop.cursor(), place.shape) << place.at.x << ", " << place.at.y;
+    }
 }
 
 // The press on the form's own area decides: its release gives the capture back even over a

@@ -72,6 +72,11 @@ const void* const kBoundaryFunctions[] = {
     SIGNATURE(BOOL, SystemParametersInfoA, (UINT, UINT, PVOID, UINT)),
     SIGNATURE(DWORD, GetSysColor, (int)),
     SIGNATURE(HBRUSH, GetSysColorBrush, (int)),
+    SIGNATURE(BOOL, EnumDisplayMonitors, (HDC, const RECT*, MONITORENUMPROC, LPARAM)),
+    SIGNATURE(HMONITOR, MonitorFromPoint, (POINT, DWORD)),
+    SIGNATURE(HMONITOR, MonitorFromRect, (const RECT*, DWORD)),
+    SIGNATURE(HMONITOR, MonitorFromWindow, (HWND, DWORD)),
+    SIGNATURE(BOOL, GetMonitorInfoA, (HMONITOR, LPMONITORINFO)),
     SIGNATURE(HDC, BeginPaint, (HWND, LPPAINTSTRUCT)),
     SIGNATURE(BOOL, EndPaint, (HWND, const PAINTSTRUCT*)),
     SIGNATURE(HDC, GetDC, (HWND)),
@@ -124,6 +129,8 @@ static_assert(ABM_WINDOWPOSCHANGED == 9 && ABN_FULLSCREENAPP == 2 && ABS_ALWAYSO
 static_assert(WM_USER + 10 == 1034 && WM_WINDOWPOSCHANGED == 0x47 && WM_SHOWWINDOW == 0x18);
 static_assert((SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE) == 19);
 static_assert(WM_DISPLAYCHANGE == 0x7E && CSIDL_APPDATA == 0x1A && MAX_PATH == 260);
+static_assert(sizeof(MONITORINFO) == 40 && sizeof(MONITORINFOEXA) == 72 && SM_CMONITORS == 80);
+static_assert(ABM_GETAUTOHIDEBAREX == 11 && ABM_SETAUTOHIDEBAREX == 12);
 static_assert(MOVEFILE_REPLACE_EXISTING == 1 && MOVEFILE_WRITE_THROUGH == 8);
 
 }  // namespace

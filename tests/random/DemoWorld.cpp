@@ -1,11 +1,16 @@
 // The whole demonstration, its own main block and message loop, driven from inside that loop.
-// Beyond the bar's own rules, the Monitor window must show the bar's side once it has settled.
+// Beyond the bar's own rules, the Monitor window must show the bar's side once it has settled;
+// by default no settings file is ever written; asked to remember, the file holds the whole of
+// the bar's settings after each settling and at the end, and restores them on a new bar.
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "World.h"
+#include "demo/BarSettings.h"
 #include "demo/Demo.h"
 #include "demo/Program.h"
+#include "demo/SettingsFile.h"
 #include "demo/UMon.h"
 #include "demo/UOption.h"
 
@@ -32,18 +37,32 @@ void Close(TForm* form) {
     if (form != nullptr && form->HandleAllocated()) PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
 }
 
+bool Whole(const TBarSettings& s) {
+    return s.AutoHide && s.CloseSpeed && s.Delta && s.Height && s.HeightOnDesktop && s.Moveable &&
+           s.OpenSpeed && s.ScreenSide && s.Width && s.WidthOnDesktop;
+}
+
+std::string Text(const std::optional<TBarSettings>& s) {
+    if (!s) return "no file";
+    std::string text = FormatBarSettings(*s);
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return "\"" + text + "\"";
+}
+
 class DemoWorld : public World {
   public:
-    using World::World;
+    DemoWorld(simdesk::Desktop& screen, bool remember) : World(screen), remember_(remember) {}
     ~DemoWorld() override { CloseOthers(); }
 
-    WorldKind Kind() const override { return WorldKind::demo; }
+    WorldKind Kind() const override { return remember_ ? WorldKind::remembering : WorldKind::demo; }
 
     Violations Run() override {
-        DemoMain(true);  // remembering: the settings file is part of what a session shakes
+        DemoMain(remember_);
         running_ = false;
         Violations seen = TakeNoticed();
         for (Violation& v : randomsession::CheckSettled(Bar())) seen.push_back(std::move(v));
+        CheckFileAtEnd(seen);
         return seen;
     }
 
@@ -78,6 +97,10 @@ class DemoWorld : public World {
         if (!running_ || Form1 == nullptr || !Form1->HandleAllocated())
             return Subject{&desktop, nullptr, nullptr, window_};
         window_ = Form1->Handle();
+        if (remember_ && Form3 != nullptr) {
+            if (!startValues_) startValues_ = Remembered();
+            lastSeen_ = Remembered();
+        }
         return Subject{&desktop, Form1->Slidock1, window_, window_, FullScreenOpen()};
     }
 
@@ -89,6 +112,7 @@ class DemoWorld : public World {
             if (shown != side)
                 seen.push_back({"Monitor shows another side", shown + " for " + side});
         }
+        CheckFile(seen);
         return seen;
     }
 
@@ -112,14 +136,70 @@ class DemoWorld : public World {
     }
 
   private:
+    // The bar's values as the program remembers them: auto-hide as the Options box holds the
+    // user's choice, since the bar gives it up by itself where another window hides.
+    static TBarSettings Remembered() {
+        TBarSettings settings = SettingsOf(*Form1->Slidock1);
+        settings.AutoHide = Form3->CheckBox1->Checked();
+        return settings;
+    }
+
+    // Any file at all in the application data folder, when nothing is to be remembered.
+    bool AnyFileWritten() const {
+        std::error_code error;
+        const std::filesystem::path folder = desktop.appDataFolder();
+        if (!std::filesystem::exists(folder, error)) return false;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+            if (entry.is_regular_file()) return true;
+        return false;
+    }
+
+    void CheckFile(Violations& seen) const {
+        if (!remember_) {
+            if (AnyFileWritten()) seen.push_back({"settings written unasked", ""});
+            return;
+        }
+        if (Form1 == nullptr || Form3 == nullptr) return;
+        // No file yet: nothing has changed since the run began.
+        std::optional<TBarSettings> held = TSettingsFile::UserFile().Read();
+        if (!held) held = startValues_;
+        const TBarSettings now = Remembered();
+        if (!held || !Whole(*held) || *held != now)
+            seen.push_back({"settings file", Text(held) + " for " + Text(now)});
+    }
+
+    // At the end the file holds the values last seen while the program ran (the step that
+    // ends it, such as a click on "Exit", changes nothing else), and a new bar given them holds
+    // them too.
+    void CheckFileAtEnd(Violations& seen) const {
+        if (!remember_) {
+            if (AnyFileWritten()) seen.push_back({"settings written unasked", "at the end"});
+            return;
+        }
+        const std::optional<TBarSettings> held = TSettingsFile::UserFile().Read();
+        if (!held || !Whole(*held) || (lastSeen_ && *held != *lastSeen_)) {
+            seen.push_back({"settings file at the end", Text(held) + " for " + Text(lastSeen_)});
+            return;
+        }
+        TForm form(nullptr);
+        auto* bar = new TSlidock(&form);
+        ApplySettings(*held, *bar);
+        if (SettingsOf(*bar) != *held)
+            seen.push_back(
+                {"settings not restored", Text(SettingsOf(*bar)) + " from " + Text(held)});
+    }
+
+    bool remember_;
+    mutable std::optional<TBarSettings> startValues_;  // as the program first went idle
+    mutable std::optional<TBarSettings> lastSeen_;     // at the latest turn of the session
     bool running_ = true;
     mutable HWND window_ = nullptr;  // the bar form's window, remembered for after its end
 };
 
 }  // namespace
 
-std::unique_ptr<World> MakeDemoWorld(simdesk::Desktop& desktop) {
-    return std::make_unique<DemoWorld>(desktop);
+std::unique_ptr<World> MakeDemoWorld(simdesk::Desktop& desktop, bool remember) {
+    return std::make_unique<DemoWorld>(desktop, remember);
 }
 
 }  // namespace randomsession

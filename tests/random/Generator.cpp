@@ -180,7 +180,7 @@ Actions Generator::WorldChange(const Scene& s) {
         case 6:
             return {ActivateWindow(Below(4))};
         case 7:
-            if (s.kind == WorldKind::demo) return {Chance(50) ? CloseMonitor() : CloseOptions()};
+            if (s.kind != WorldKind::bar) return {Chance(50) ? CloseMonitor() : CloseOptions()};
             return Writes(s);
         default:
             if (Chance(90)) return {Wait(Below(2001))};
@@ -206,10 +206,10 @@ int Generator::Byte() {
 }
 
 // The simulated desktop keeps a framebuffer of each window's whole size, so a value whose
-// window would pass 2^26 pixels (256 MiB) is drawn again from the smaller ones: every value
+// window would pass 2^25 pixels (128 MiB) is drawn again from the smaller ones: every value
 // of the range still comes, beside a small enough other side.
 int Generator::WordUpTo(int other) {
-    constexpr int64_t kMostPixels = int64_t{1} << 26;
+    constexpr int64_t kMostPixels = int64_t{1} << 25;
     const int value = Word();
     if (int64_t{value} * std::max(other, 1) <= kMostPixels) return value;
     return static_cast<int>(std::min<int64_t>(Below(1026), kMostPixels / std::max(other, 1)));

@@ -3,6 +3,7 @@
 #include "Invariants.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "Probe.h"
@@ -99,6 +100,31 @@ void CheckOnEdge(const Subject& s, RECT form, Violations& out) {
                            ", hidden place " + Text(places.hidden)});
 }
 
+// The window the shell names as the auto-hide bar of `edge`.
+HWND AutoHideHolder(UINT edge) {
+    APPBARDATA data{};
+    data.cbSize = sizeof data;
+    data.uEdge = edge;
+    return reinterpret_cast<HWND>(SHAppBarMessage(ABM_GETAUTOHIDEBAR, &data));
+}
+
+// The bar holds the auto-hide place of an edge exactly while it auto-hides docked there; the
+// taskbar, when it auto-hides on that edge, is named instead, and a bar on an edge whose place
+// another window already held docks without auto-hide. `docked` is the bar's edge, or -1.
+void CheckAutoHidePlaces(const Subject& s, HWND window, int docked, bool autoHide,
+                         Violations& out) {
+    const std::optional<simdesk::Taskbar>& taskbar = s.desktop->shell().taskbar();
+    for (UINT edge = 0; edge < 4; ++edge) {
+        const HWND holder = AutoHideHolder(edge);
+        const bool shouldHold = autoHide && docked == static_cast<int>(edge);
+        const bool taskbarThere = taskbar && taskbar->autoHide && taskbar->edge == edge;
+        if (holder == window && !shouldHold)
+            out.push_back({"auto-hide place kept", "on edge " + std::to_string(edge)});
+        if (shouldHold && holder != window && !taskbarThere)
+            out.push_back({"auto-hide place not held", "on edge " + std::to_string(edge)});
+    }
+}
+
 void CheckOnDesktop(const Subject& s, RECT form, Violations& out) {
     if (Registration(*s.desktop, s.window) != nullptr)
         out.push_back({"desktop bar registered", "form at " + Text(form)});
@@ -133,6 +159,7 @@ Violations CheckSettled(const Subject& s) {
         if (s.formerWindow != nullptr && Registration(*s.desktop, s.formerWindow) != nullptr)
             out.push_back({"registration left",
                            s.window == nullptr ? "after the form is gone" : "after the component"});
+        if (s.formerWindow != nullptr) CheckAutoHidePlaces(s, s.formerWindow, -1, false, out);
         return out;
     }
     const TSlidock& bar = *s.bar;
@@ -140,7 +167,10 @@ Violations CheckSettled(const Subject& s) {
     if (TSlidockProbe::SlideTimerOn(bar)) out.push_back({"slide timer running", ""});
     if (!TSlidockProbe::SideApplied(bar)) out.push_back({"side not applied", "after the show"});
     const RECT form = s.desktop->info(s.window).value().rect;
-    if (bar.ScreenSide() == ssOnDesktop) {
+    const bool onEdge = bar.ScreenSide() != ssOnDesktop;
+    CheckAutoHidePlaces(s, s.window, onEdge ? static_cast<int>(bar.ScreenSide()) : -1,
+                        onEdge && bar.AutoHide(), out);
+    if (!onEdge) {
         CheckOnDesktop(s, form, out);
     } else {
         CheckOnEdge(s, form, out);

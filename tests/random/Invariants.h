@@ -33,8 +33,9 @@ bool Sliding(const TSlidock& bar);
 // No drag with the button up, no slide running, no capture held; registered with the shell
 // exactly while docked on an edge, claiming and standing where the shell's room and the bar's
 // sizes put it (hidden when it auto-hides, is not active and no full-screen window has
-// stopped its watch); on the desktop at its desktop size and not wholly off the screen; once the
-// form or the component is gone, no registration left.
+// stopped its watch), the shell's auto-hide bar of its edge exactly when it auto-hides; on the
+// desktop at its desktop size and not wholly off the screen; once the form or the component is
+// gone, no registration and no auto-hide place left.
 Violations CheckSettled(const Subject& subject);
 
 }  // namespace randomsession

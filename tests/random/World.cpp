@@ -108,7 +108,8 @@ Scene World::Look() const {
 }
 
 std::unique_ptr<World> MakeWorld(WorldKind kind, simdesk::Desktop& desktop) {
-    return kind == WorldKind::bar ? MakeBarWorld(desktop) : MakeDemoWorld(desktop);
+    if (kind == WorldKind::bar) return MakeBarWorld(desktop);
+    return MakeDemoWorld(desktop, kind == WorldKind::remembering);
 }
 
 }  // namespace randomsession

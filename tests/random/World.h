@@ -15,7 +15,9 @@
 
 namespace randomsession {
 
-enum class WorldKind { bar, demo };
+// The demonstration runs as it starts by default, keeping nothing, or asked to remember the
+// bar's settings between runs.
+enum class WorldKind { bar, demo, remembering };
 
 // What the generator aims at.
 struct Scene {
@@ -76,7 +78,7 @@ class World {
 };
 
 std::unique_ptr<World> MakeBarWorld(simdesk::Desktop& desktop);
-std::unique_ptr<World> MakeDemoWorld(simdesk::Desktop& desktop);
+std::unique_ptr<World> MakeDemoWorld(simdesk::Desktop& desktop, bool remember);
 std::unique_ptr<World> MakeWorld(WorldKind kind, simdesk::Desktop& desktop);
 
 }  // namespace randomsession

@@ -1,14 +1,16 @@
 // random_sessions: runs seeded random sessions of the demonstration and of a bare bar, each
 // in a child process, and prints every failing seed with its shrunk action list.
 //
-//   random_sessions --world bar|demo|both --seeds FIRST-LAST [--gestures N] [--seconds S]
+//   random_sessions --world bar|demo|remember|both|all --seeds FIRST-LAST [--gestures N]
+//                   [--seconds S] [--shrink-seconds S]
 //   random_sessions --soak MINUTES --failures FILE [--gestures N]
 //
-// The first form is the fixed list that CI runs; when the time is up before every seed has
-// run, it stops and fails, naming the seeds not run, since a pass must mean that all of them
-// passed. Shrinking the failures gets a further --shrink-seconds (30) in all, after which the
-// lists are printed as far as they got. The second runs new seeds, of 10 to 2N + 9 gestures,
-// until the minutes are over and appends each failure to FILE.
+// "remember" is the demonstration keeping its settings; "both" is the bar and the plain
+// demonstration, "all" the three (the default). The first form is the fixed list that CI runs; when
+// the time is up before every seed has run, it stops and fails, naming the seeds not run, since a
+// pass must mean that all of them passed. Shrinking the failures gets a further --shrink-seconds
+// (30) in all, after which the lists are printed as far as they got. The second runs new seeds, of
+// 10 to 2N + 9 gestures, until the minutes are over and appends each failure to FILE.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +29,7 @@ using namespace randomsession;
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-    std::vector<WorldKind> worlds = {WorldKind::bar, WorldKind::demo};
+    std::vector<WorldKind> worlds = {WorldKind::bar, WorldKind::demo, WorldKind::remembering};
     uint64_t first = 1;
     uint64_t last = 20;
     size_t gestures = 40;
@@ -38,11 +40,12 @@ struct Options {
 };
 
 const char* Name(WorldKind world) {
-    return world == WorldKind::bar ? "bar" : "demo";
+    static const char* const names[] = {"bar", "demo", "remember"};
+    return names[static_cast<int>(world)];
 }
 
 [[noreturn]] void Usage() {
-    std::cerr << "usage: random_sessions --world bar|demo|both --seeds FIRST-LAST"
+    std::cerr << "usage: random_sessions --world bar|demo|remember|both|all --seeds FIRST-LAST"
                  " [--gestures N] [--seconds S] [--shrink-seconds S]\n"
                  "       random_sessions --soak MINUTES --failures FILE [--gestures N]\n";
     std::exit(2);
@@ -59,7 +62,13 @@ Options Parse(int argc, char** argv) {
                 o.worlds = {WorldKind::bar};
             else if (value == "demo")
                 o.worlds = {WorldKind::demo};
-            else if (value != "both")
+            else if (value == "remember")
+                o.worlds = {WorldKind::remembering};
+            else if (value == "all")
+                o.worlds = {WorldKind::bar, WorldKind::demo, WorldKind::remembering};
+            else if (value == "both")
+                o.worlds = {WorldKind::bar, WorldKind::demo};
+            else if (value != "all")
                 Usage();
         } else if (flag == "--seeds") {
             const size_t dash = value.find('-');

@@ -19,7 +19,14 @@ TEST_F(AppBarServiceTest, OneAutoHideBarPerEdge) {
         data.uEdge = edge;
         return reinterpret_cast<HWND>(send(ABM_GETAUTOHIDEBAR, data));
     };
+    auto registration = [&](DWORD message, HWND hwnd) {
+        APPBARDATA data = record(hwnd, ABE_RIGHT);
+        send(message, data);
+    };
     const UINT_PTR yes = TRUE, no = FALSE;
+    EXPECT_EQ(setAutoHide(window(1), ABE_RIGHT, 1), no) << "not registered";
+    registration(ABM_NEW, window(1));
+    registration(ABM_NEW, window(2));
 
     EXPECT_EQ(holder(ABE_RIGHT), nullptr);
     EXPECT_EQ(setAutoHide(window(1), ABE_RIGHT, 1), yes);
@@ -33,13 +40,19 @@ TEST_F(AppBarServiceTest, OneAutoHideBarPerEdge) {
     EXPECT_EQ(holder(ABE_RIGHT), nullptr);
     EXPECT_EQ(setAutoHide(window(2), ABE_RIGHT, 1), yes);
 
+    EXPECT_EQ(host.posted.size(), 0u) << "the registry changes notify nobody";
     service.setTaskbar(taskbarOn(ABE_BOTTOM, 30, true));
     EXPECT_EQ(holder(ABE_BOTTOM), window(99)) << "an auto-hiding taskbar holds its edge";
     EXPECT_EQ(setAutoHide(window(1), ABE_BOTTOM, 1), no);
     service.setTaskbar(taskbarOn(ABE_BOTTOM, 30, false));
     EXPECT_EQ(holder(ABE_BOTTOM), nullptr);
     EXPECT_EQ(setAutoHide(window(1), ABE_BOTTOM, 1), yes);
-    EXPECT_EQ(host.posted.size(), 0u) << "the registry changes notify nobody";
+
+    // A bar that unregisters gives its places up.
+    registration(ABM_REMOVE, window(2));
+    EXPECT_EQ(holder(ABE_LEFT), nullptr);
+    EXPECT_EQ(holder(ABE_RIGHT), nullptr);
+    EXPECT_EQ(holder(ABE_BOTTOM), window(1));
 }
 
 // ---- The taskbar's state and place ----

@@ -57,7 +57,9 @@ TEST_F(SubclassingTest, SubclassSeesTheMessagesOfItsOwnMovesNested) {
     savedProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclassProc)));
     MoveWindow(window, 5, 5, 50, 50, TRUE);
-    const std::vector<UINT> expected{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE};
+    // A resize that repaints draws the frame inside the call (the redraw probe).
+    const std::vector<UINT> expected{WM_WINDOWPOSCHANGING, WM_NCPAINT, WM_WINDOWPOSCHANGED, WM_MOVE,
+                                     WM_SIZE};
     EXPECT_EQ(subclassSaw, expected);
 }
 

@@ -8,7 +8,9 @@ namespace slidocktest {
 std::string ShellCallName(DWORD message, LPARAM lParam) {
     const char* known = simdesk::shellMessageName(message);
     std::string name = known != nullptr ? known : "ABM_?";
-    if (message == ABM_SETAUTOHIDEBAR) name += " " + std::to_string(lParam);
+    if (message == ABM_SETAUTOHIDEBAR || message == ABM_SETAUTOHIDEBAREX) {
+        name += " " + std::to_string(lParam);
+    }
     return name;
 }
 

@@ -46,8 +46,13 @@ void IdleBarsVirtualSecond(benchmark::State& state) {
     {
         Bars bars(count);
         settle(desktop);
+        double logged = 0;
+        desktop.onTrace([&logged](const simdesk::TraceEntry&) { ++logged; });
         for (auto _ : state) desktop.advance(1000);
         state.counters["bars"] = count;
+        // Moves and shell calls a virtual second: idle bars make none.
+        state.counters["log_entries"] =
+            benchmark::Counter(logged, benchmark::Counter::kAvgIterations);
         // Seconds of wall time per bar and virtual second.
         state.counters["per_bar"] = benchmark::Counter(
             count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

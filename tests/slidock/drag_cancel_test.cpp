@@ -125,6 +125,23 @@ TEST(SlidockEscape, WithoutADragItDoesNothingAndAnAutoHidingBarSlidesOnAsBefore)
     EXPECT_EQ(rig.rect(), At(1022, 0, 50, 768));
 }
 
+// Windows sends keys typed while nothing has the focus to the active window as system keys
+// (WM_SYSKEYDOWN): the bar's form is active in its drag, and Escape still calls it off.
+TEST(SlidockEscape, AsASystemKeyWithNothingFocusedItStillEndsTheDrag) {
+    BarRig rig(DraggedBar(ssRight));
+    rig.show();
+    rig.desktop.movePointer(1000, 300);
+    rig.desktop.press(MouseButton::left);
+    rig.desktop.movePointer(500, 400);
+    SetFocus(nullptr);
+    ASSERT_EQ(rig.desktop.activeWindow(), rig.window());
+    rig.desktop.key(VK_ESCAPE);
+    EXPECT_EQ(rig.rect(), At(974, 0, 50, 738));
+    EXPECT_EQ(rig.events.states, (Sides{ssOnDesktop, ssRight}));
+    rig.desktop.release(MouseButton::left);
+    EXPECT_EQ(rig.rect(), At(974, 0, 50, 738));
+}
+
 namespace {
 
 struct ThicknessCase {

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "GeometryPrinting.h"
 #include "Options.h"
 
 namespace simdesk_run {
@@ -33,6 +34,17 @@ TEST(Options, ReadsScreenTaskbarAndFiles) {
     EXPECT_EQ(options.shotsDir, "out");
     EXPECT_TRUE(options.trace);
     EXPECT_FALSE(parseOptions({"--taskbar", "top:30", "--taskbar", "none"}, false).taskbar);
+}
+
+TEST(Options, ReadsMonitorsAsXServersNameTheirScreens) {
+    const Options options =
+        parseOptions({"--monitors", "1024x768+0+0,1280x1024+1024+0,800x600-800+100"}, false);
+    EXPECT_EQ(options.screenWidth, 1024);
+    EXPECT_EQ(options.screenHeight, 768);
+    ASSERT_EQ(options.moreMonitors.size(), 2u);
+    EXPECT_EQ(options.moreMonitors[0].rect, (RECT{1024, 0, 2304, 1024}));
+    EXPECT_EQ(options.moreMonitors[1].rect, (RECT{-800, 100, 0, 700}));
+    EXPECT_EQ(desktopConfig(options).moreMonitors.size(), 2u);
 }
 
 // The program's own options go beside the host's; --help lists them, and an option of the
@@ -80,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "to 1000) or none, not \"bottom\""},
         BadLine{{"--screen", "640x480", "--taskbar", "left:640"},
                 "--taskbar of 640 pixels does not fit on the screen"},
+        BadLine{{"--monitors", "1024x768+10+0"},
+                "--monitors wants WxH+X+Y,... (each side 64 to 8192 pixels; the first, the "
+                "primary, at +0+0), not \"1024x768+10+0\""},
+        BadLine{{"--monitors", "1024x768+0+0,1280x1024"},
+                "--monitors wants WxH+X+Y,... (each side 64 to 8192 pixels; the first, the "
+                "primary, at +0+0), not \"1024x768+0+0,1280x1024\""},
         BadLine{{"--shots"}, "--shots needs a value"},
         BadLine{{"--fast"}, "unknown option \"--fast\" (see --help)"},
         BadLine{{"--live", "--script", "a.script"},

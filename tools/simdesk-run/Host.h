@@ -27,7 +27,7 @@ struct Program {
     // Closing this window ends the program (it is the main form); the hosts find it among the
     // program's own top-level windows by its caption.
     std::string mainCaption;
-    std::vector<ProgramOption> options;
+    std::vector<ProgramOption> options = {};  // defaulted, so that {name, main, caption} still fits
 };
 
 // Reads the options from argv[1] on (see --help) and runs the program's main block on a fresh

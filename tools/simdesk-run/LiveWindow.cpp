@@ -88,7 +88,8 @@ LiveWindow::LiveWindow(simdesk::Desktop& desktop) : desktop_(desktop) {
     }
     try {
         refuseHeadless();
-        open(desktop.width(), desktop.height());
+        const RECT screen = desktop.virtualScreen();
+        open(screen.right - screen.left, screen.bottom - screen.top);
     } catch (...) {
         release();
         throw;
@@ -175,12 +176,14 @@ void LiveWindow::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             break;
         case SDL_MOUSEMOTION:
-            desktop_.movePointer(event.motion.x, event.motion.y);
+            desktop_.movePointer(event.motion.x + desktop_.virtualScreen().left,
+                                 event.motion.y + desktop_.virtualScreen().top);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (const auto button = buttonOf(event.button.button)) {
-                desktop_.movePointer(event.button.x, event.button.y);
+                desktop_.movePointer(event.button.x + desktop_.virtualScreen().left,
+                                     event.button.y + desktop_.virtualScreen().top);
                 if (event.type == SDL_MOUSEBUTTONDOWN) {
                     desktop_.press(*button);
                 } else {

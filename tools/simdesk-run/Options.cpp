@@ -32,6 +32,49 @@ void parseScreen(const std::string& text, Options& options) {
     options.screenHeight = *height;
 }
 
+// WxH+X+Y, as X servers name a screen's place.
+std::optional<RECT> monitorRect(std::string_view text) {
+    const size_t cross = text.find('x');
+    const size_t plus = text.find_first_of("+-", cross == std::string_view::npos ? 0 : cross);
+    const size_t secondPlus =
+        plus == std::string_view::npos ? plus : text.find_first_of("+-", plus + 1);
+    if (cross == std::string_view::npos || secondPlus == std::string_view::npos) return {};
+    const auto width = number(text.substr(0, cross), 64, 8192);
+    const auto height = number(text.substr(cross + 1, plus - cross - 1), 64, 8192);
+    const auto signedNumber = [&](size_t from, size_t to) {
+        const auto value = number(text.substr(from + 1, to - from - 1), 0, 65535);
+        if (!value) return std::optional<int>{};
+        return std::optional<int>{text[from] == '-' ? -*value : *value};
+    };
+    const auto x = signedNumber(plus, secondPlus);
+    const auto y = signedNumber(secondPlus, text.size());
+    if (!width || !height || !x || !y) return {};
+    return RECT{*x, *y, *x + *width, *y + *height};
+}
+
+void parseMonitors(const std::string& text, Options& options) {
+    options.moreMonitors.clear();
+    size_t start = 0;
+    for (int index = 0;; ++index) {
+        const size_t comma = text.find(',', start);
+        const std::string_view part = std::string_view(text).substr(start, comma - start);
+        const std::optional<RECT> rect = monitorRect(part);
+        if (!rect || (index == 0 && (rect->left != 0 || rect->top != 0)))
+            throw OptionError(
+                "--monitors wants WxH+X+Y,... (each side 64 to 8192 pixels; the first, the "
+                "primary, at +0+0), not \"" +
+                text + "\"");
+        if (index == 0) {
+            options.screenWidth = rect->right;
+            options.screenHeight = rect->bottom;
+        } else {
+            options.moreMonitors.push_back(simdesk::Monitor{*rect});
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+}
+
 std::optional<UINT> edgeNamed(std::string_view name) {
     if (name == "left") return ABE_LEFT;
     if (name == "top") return ABE_TOP;
@@ -86,6 +129,8 @@ Options parseOptions(const std::vector<std::string>& arguments, bool displayPres
         const std::string& argument = arguments[i];
         if (argument == "--screen") {
             parseScreen(valueOf(arguments, i), options);
+        } else if (argument == "--monitors") {
+            parseMonitors(valueOf(arguments, i), options);
         } else if (argument == "--taskbar") {
             parseTaskbar(valueOf(arguments, i), options);
         } else if (argument == "--script") {
@@ -126,6 +171,8 @@ std::string usage(const std::string& programName,
            "Runs the program on a simulated desktop.\n"
            "\n"
            "  --screen WxH           size of the simulated screen (default 1024x768)\n"
+           "  --monitors WxH+X+Y,... the monitors, the primary first at +0+0 (in place of\n"
+           "                         --screen), for instance 1024x768+0+0,1280x1024+1024+0\n"
            "  --taskbar EDGE:THICK   a taskbar on EDGE (left, top, right, bottom), THICK pixels\n"
            "  --taskbar none         no taskbar (the default)\n"
            "  --script FILE          play an input script; the program is closed at its end\n"
@@ -166,6 +213,7 @@ simdesk::DesktopConfig desktopConfig(const Options& options) {
     simdesk::DesktopConfig config;
     config.width = options.screenWidth;
     config.height = options.screenHeight;
+    config.moreMonitors = options.moreMonitors;
     config.taskbar = options.taskbar;
     // The trace goes out as it happens (to standard output, to trace.txt), so a run of any
     // length holds none of it.

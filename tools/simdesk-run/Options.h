@@ -1,5 +1,5 @@
-// The command line of simdesk-run: the simulated screen, its taskbar, the input script, where
-// screenshots go, a live trace and the live window.
+// The command line of simdesk-run: the simulated screen or monitors, its taskbar, the input script,
+// where screenshots go, a live trace and the live window.
 #pragma once
 
 #include <optional>
@@ -15,9 +15,10 @@ namespace simdesk_run {
 struct Options {
     int screenWidth = 1024;
     int screenHeight = 768;
-    std::optional<simdesk::Taskbar> taskbar;  // none unless asked for
-    std::string scriptPath;                   // empty: no script
-    std::string shotsDir;                     // empty: shots go where the script names them
+    std::vector<simdesk::Monitor> moreMonitors;  // beside the primary (--monitors)
+    std::optional<simdesk::Taskbar> taskbar;     // none unless asked for
+    std::string scriptPath;                      // empty: no script
+    std::string shotsDir;                        // empty: shots go where the script names them
     bool trace = false;
     bool live = false;
     bool help = false;

@@ -1,6 +1,8 @@
 // Running the hosted program on a fresh simulated desktop.
 #include "Run.h"
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -112,8 +114,14 @@ int run(const Options& options, const Program& program, std::ostream& out, std::
     }
     std::optional<std::vector<Command>> commands;
     try {
-        if (!options.scriptPath.empty())
-            commands = loadScript(options.scriptPath, options.screenWidth, options.screenHeight);
+        // A script's points are those of the monitors' bounds from (0, 0) on.
+        int width = options.screenWidth;
+        int height = options.screenHeight;
+        for (const simdesk::Monitor& monitor : options.moreMonitors) {
+            width = std::max<int>(width, monitor.rect.right);
+            height = std::max<int>(height, monitor.rect.bottom);
+        }
+        if (!options.scriptPath.empty()) commands = loadScript(options.scriptPath, width, height);
     } catch (const ScriptError& error) {
         err << program.name << ": " << error.what() << "\n";
         return 2;

@@ -124,7 +124,10 @@ void ScriptDriver::clickControl(const Command& command, simdesk::Desktop& deskto
     const int x = (control.rect.left + control.rect.right) / 2;
     const int y = (control.rect.top + control.rect.bottom) / 2;
     // A hidden bar's controls are visible windows, but the pointer cannot reach them.
-    if (x < 0 || y < 0 || x >= desktop.width() || y >= desktop.height())
+    const auto monitors = desktop.monitors();
+    if (std::none_of(monitors.begin(), monitors.end(), [&](const simdesk::MonitorInfo& monitor) {
+            return PtInRect(&monitor.rect, POINT{x, y}) != FALSE;
+        }))
         throw ScriptError(source_, command.line,
                           "the middle of the control " + quoted(command.text) + " (" +
                               std::to_string(x) + ", " + std::to_string(y) + ") is off the screen");

@@ -172,6 +172,9 @@ LRESULT CALLBACK buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return input(window, message, wParam, lParam);
     }
     switch (message) {
+        case WM_NCHITTEST:
+            if (!takesInput(kindOf(window))) return HTTRANSPARENT;
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_CAPTURECHANGED:
             if (reinterpret_cast<HWND>(lParam) != window && flag(window, kTracking)) {
                 stopTracking(window);  // the capture went elsewhere: no click

@@ -175,7 +175,7 @@ LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 void registerEditClass() {
-    registerControlClass("EDIT", editProc, CS_DBLCLKS, COLOR_WINDOW, kEditSlots);
+    registerControlClass("EDIT", editProc, CS_DBLCLKS, COLOR_WINDOW, kEditSlots, IDC_IBEAM);
 }
 
 }  // namespace simdesk::controls

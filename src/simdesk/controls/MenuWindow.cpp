@@ -98,16 +98,18 @@ MenuLayout layOut(HWND window) {
     return layOut(measuring.dc(), itemsOf(window));
 }
 
-// Opening down and to the right of the point; where that leaves the screen, up or to the
-// left of it, as Windows flips a menu that does not fit.
+// Opening down and to the right of the point; where that leaves the point's monitor, up or to
+// the left of it, as Windows flips a menu that does not fit.
 POINT fitOnScreen(POINT at, SIZE size) {
-    const LONG screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const LONG screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& screen = monitor.rcMonitor;
     POINT place = at;
-    if (place.x + size.cx > screenWidth) place.x = at.x - size.cx;
-    if (place.y + size.cy > screenHeight) place.y = at.y - size.cy;
-    place.x = std::max<LONG>(0, std::min(place.x, screenWidth - size.cx));
-    place.y = std::max<LONG>(0, std::min(place.y, screenHeight - size.cy));
+    if (place.x + size.cx > screen.right) place.x = at.x - size.cx;
+    if (place.y + size.cy > screen.bottom) place.y = at.y - size.cy;
+    place.x = std::max<LONG>(screen.left, std::min(place.x, screen.right - size.cx));
+    place.y = std::max<LONG>(screen.top, std::min(place.y, screen.bottom - size.cy));
     return place;
 }
 

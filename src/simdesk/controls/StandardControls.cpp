@@ -18,7 +18,7 @@ void registerStandardControls() {
 namespace controls {
 
 void registerControlClass(LPCSTR name, WNDPROC procedure, UINT style, int backgroundColor,
-                          int slots) {
+                          int slots, LPCSTR cursor) {
     WNDCLASSA windowClass{};
     windowClass.style = style;
     windowClass.lpfnWndProc = procedure;
@@ -26,6 +26,7 @@ void registerControlClass(LPCSTR name, WNDPROC procedure, UINT style, int backgr
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(backgroundColor + 1));
     windowClass.lpszClassName = name;
+    windowClass.hCursor = LoadCursorA(nullptr, cursor);
     if (RegisterClassA(&windowClass) == 0) {
         throw std::runtime_error(std::string("simdesk: the standard class ") + name +
                                  " could not be registered");

@@ -175,16 +175,24 @@ LRESULT CALLBACK loggingProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void registerClass() {
-    static bool registered = false;
-    if (registered) return;
+// One class per class style, each named after its style.
+const char* registerClass(UINT classStyle) {
+    static std::map<UINT, std::string> registered;
+    auto found = registered.find(classStyle);
+    if (found != registered.end()) return found->second.c_str();
+    std::string className = windowClass;
+    if (classStyle != 0) className += printf("%x", classStyle);
     WNDCLASSA probeClass{};
+    probeClass.style = classStyle;
     probeClass.lpfnWndProc = loggingProc;
     probeClass.hInstance = GetModuleHandleA(nullptr);
     probeClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    probeClass.lpszClassName = windowClass;
-    registered = RegisterClassA(&probeClass) != 0;
+    probeClass.lpszClassName = className.c_str();
+    RegisterClassA(&probeClass);
+    return registered.emplace(classStyle, className).first->second.c_str();
 }
+
+UINT nextClassStyle = 0;
 
 }  // namespace
 
@@ -218,13 +226,18 @@ void name(HWND window, const char* windowName) {
 
 HWND makeWindow(const char* windowName, DWORD exStyle, DWORD style, int x, int y, int width,
                 int height, HWND owner) {
-    registerClass();
+    const char* className = registerClass(nextClassStyle);
+    nextClassStyle = 0;
     naming = windowName;
-    const HWND window = CreateWindowExA(exStyle, windowClass, windowName, style, x, y, width,
-                                        height, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    const HWND window = CreateWindowExA(exStyle, className, windowName, style, x, y, width, height,
+                                        owner, nullptr, GetModuleHandleA(nullptr), nullptr);
     naming = nullptr;
     if (window != nullptr) name(window, windowName);
     return window;
+}
+
+void useClassStyle(UINT classStyle) {
+    nextClassStyle = classStyle;
 }
 
 void answer(const char* windowName, UINT message, LRESULT result) {

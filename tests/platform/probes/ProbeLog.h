@@ -37,6 +37,10 @@ void name(HWND window, const char* name);
 HWND makeWindow(const char* name, DWORD exStyle, DWORD style, int x, int y, int width, int height,
                 HWND owner = nullptr);
 
+// The next makeWindow makes a window of a class with these class styles (CS_*), logging
+// alike; the default class has none.
+void useClassStyle(UINT classStyle);
+
 // Adds a message to those the log shows, under `name`, with its wParam and lParam unless
 // they are handles: for messages that only some probes watch (painting, a probe's own WM_APP
 // messages).

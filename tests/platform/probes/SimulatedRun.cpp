@@ -1,5 +1,6 @@
 // A probe on the simulated desktop, as a CTest test: runs it on a fresh 1024 by 768 desktop
-// without a taskbar and compares its log with the Wine recording, the written exceptions
+// without a taskbar (beside it a second monitor, (1024, 0, 2304, 1024), for the monitors
+// probes) and compares its log with the Wine recording, the written exceptions
 // applied.
 //   probe-NAME RECORDING EXCEPTIONS NAME   compare (exit 1 on a difference)
 //   probe-NAME --print                     only print the log
@@ -13,7 +14,11 @@
 
 int main(int argc, char** argv) {
     {
-        simdesk::Desktop desktop;
+        simdesk::DesktopConfig config;
+#ifdef PROBE_ON_TWO_MONITORS
+        config.moreMonitors.push_back(simdesk::Monitor{RECT{1024, 0, 2304, 1024}});
+#endif
+        simdesk::Desktop desktop(config);
         runProbe();
         probe::log("end");
     }

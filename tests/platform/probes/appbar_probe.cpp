@@ -50,6 +50,9 @@ UINT_PTR send(DWORD message, APPBARDATA data, const char* what) {
     const UINT_PTR result = SHAppBarMessage(message, &data);
     if (message == ABM_GETAUTOHIDEBAR) {
         probe::log("returned %s", probe::nameOf(reinterpret_cast<HWND>(result)).c_str());
+    } else if (message == ABM_GETTASKBARPOS) {
+        probe::log("returned %u edge=%u rc=%s", static_cast<unsigned>(result), data.uEdge,
+                   rectText(data.rc).c_str());
     } else if (message == ABM_QUERYPOS || message == ABM_SETPOS) {
         probe::log("returned %u rc=%s", static_cast<unsigned>(result), rectText(data.rc).c_str());
     } else {
@@ -118,11 +121,17 @@ void runProbe() {
     send(ABM_SETAUTOHIDEBAR, record(b, ABE_LEFT, {}, 0), "B gives the left up");
     send(ABM_GETAUTOHIDEBAR, record(b, ABE_LEFT), "of the left edge");
 
+    send(ABM_GETTASKBARPOS, record(b, ABE_RIGHT), "B");
+    send(ABM_SETAUTOHIDEBAR, record(stranger, ABE_TOP, {}, 1), "S, unregistered, on the top");
+    send(ABM_GETAUTOHIDEBAR, record(b, ABE_TOP), "of the top edge");
+
     probe::log("-- destroy A without ABM_REMOVE");
     DestroyWindow(a);
     probe::pump();
     send(ABM_QUERYPOS, record(b, ABE_RIGHT, {0, 0, 1024, 768}), "B, the whole screen");
+    send(ABM_SETAUTOHIDEBAR, record(b, ABE_LEFT, {}, 1), "B on the left");
     send(ABM_REMOVE, record(b, ABE_RIGHT), "B");
+    send(ABM_GETAUTOHIDEBAR, record(b, ABE_LEFT), "of the left edge, B removed");
     send(ABM_REMOVE, record(b, ABE_RIGHT), "B again");
     DestroyWindow(b);
     DestroyWindow(stranger);

@@ -17,10 +17,12 @@ void logKeys(const char* label, int key) {
 
 // Says what a message taken from the queue is, and the button's state as it is taken.
 void dispatchTaken(const MSG& message) {
-    probe::log(
-        "took %s",
-        probe::describe(message.hwnd, message.message, message.wParam, message.lParam).c_str());
-    logKeys("  taken", VK_LBUTTON);
+    const std::string taken =
+        probe::describe(message.hwnd, message.message, message.wParam, message.lParam);
+    if (!taken.empty()) {  // not the group box's painting
+        probe::log("took %s", taken.c_str());
+        logKeys("  taken", VK_LBUTTON);
+    }
     TranslateMessage(&message);
     DispatchMessageA(&message);
 }
@@ -117,6 +119,18 @@ void captured(HWND a, HWND b) {
     ReleaseCapture();
 }
 
+// A group box lets the mouse through (HTTRANSPARENT) to the window beneath it, its parent.
+void throughAGroupBox(HWND b) {
+    const HWND box = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 10, 10,
+                                     100, 100, b, nullptr, GetModuleHandleA(nullptr), nullptr);
+    probe::log("-- click on a group box in B");
+    probe::moveTo(460, 160);
+    probe::buttonDown();
+    probe::buttonUp();
+    takeAll();
+    DestroyWindow(box);
+}
+
 void rightClick(HWND b) {
     probe::moveTo(450, 150);
     takeAll();
@@ -150,6 +164,7 @@ void runProbe() {
     mouseActivateAnswers(a);
     captured(a, b);
     rightClick(b);
+    throughAGroupBox(b);
     probe::setQuiet(true);
     DestroyWindow(b);
     DestroyWindow(a);

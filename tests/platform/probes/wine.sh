@@ -32,7 +32,8 @@ inject_input() {
 }
 
 # probe_under_wine EXE LOG: runs the probe, its log into LOG (lines ending in LF), with the
-# injector answering its requests for input.
+# injector answering its requests for input. The monitors probes run on the two monitors of
+# tests/e2e/monitors.sh, without a virtual desktop (the caller has started them).
 probe_under_wine() {
     local exe=$1 out=$2 name raw injector status=0
     name=$(basename "$exe" .exe)
@@ -40,8 +41,10 @@ probe_under_wine() {
     rm -f "$raw" "$raw.in" "$raw.ack"
     inject_input "$raw.in" "$raw.ack" &
     injector=$!
+    local desktop=(explorer "/desktop=$name,1024x768")
+    if [[ $name == probe-monitors* ]]; then desktop=(); fi
     # The probe writes its log to a file named the Windows way: Wine's Z: drive is /.
-    (cd "$(dirname "$exe")" && timeout 60 wine explorer "/desktop=$name,1024x768" \
+    (cd "$(dirname "$exe")" && timeout 60 wine "${desktop[@]}" \
         "$(basename "$exe")" "Z:${raw//\//\\}") >>"$E2E_WORK/wine.log" 2>&1 || status=$?
     kill "$injector" 2>/dev/null || true
     wait "$injector" 2>/dev/null || true
