@@ -131,6 +131,35 @@ def idle_results(raw):
     return states
 
 
+def instruction_results(raw):
+    """Instructions per operation of each host benchmark (bench/instructions.py's lines)."""
+    path = raw / "instructions.txt"
+    results = {}
+    if not path.exists():
+        return results
+    for line in path.read_text().splitlines():
+        exe, bench, callee, calls, each = line.split()
+        if int(calls) > 0:
+            results.setdefault(exe, {})[bench] = {"operation": callee, "calls": int(calls),
+                                                  "instructions": float(each)}
+    return results
+
+
+def instruction_rows(table, instructions):
+    for bench, name, what, _unit, _per_unit in HOST_ROWS:
+        found = instructions.get(bench, {}).get(name)
+        if found:
+            table.append(f"| {what}: instructions per operation (callgrind) | "
+                         f"{found['instructions']:.0f} | | {found['calls']} calls |")
+
+
+def instruction_ratio(instructions, bench, numerator, denominator):
+    b = instructions.get(bench, {})
+    if numerator not in b or denominator not in b:
+        return None
+    return b[numerator]["instructions"] / b[denominator]["instructions"]
+
+
 def fmt(value, digits=1):
     return "–" if value is None else f"{value:.{digits}f}"
 
@@ -148,6 +177,7 @@ def main():
     host = {f"{name}_{'pinned' if pin else 'unpinned'}": host_results(raw, name, pin)
             for name in ("slidock_bench", "simdesk_bench") for pin in (0, 1)}
     idle = idle_results(raw)
+    instructions = instruction_results(raw)
     rss = numbers(raw / "rss_kb.txt")
     unit_suite = spread(numbers(raw / "unit_suite_us.txt"), 1e-6)
     wine = {
@@ -171,6 +201,10 @@ def main():
         "subclass_over_plain_pinned": ratio(host["simdesk_bench_pinned"], "sendThroughSubclass",
                                             "sendToPlainWindow"),
     }
+    ratios["hook_over_bare_instructions"] = instruction_ratio(
+        instructions, "slidock_bench", "HookedMouseMove", "BareMouseMove")
+    ratios["subclass_over_plain_instructions"] = instruction_ratio(
+        instructions, "simdesk_bench", "sendThroughSubclass", "sendToPlainWindow")
     if "hidden" in idle and "open" in idle and idle["open"]["voluntary_switches_per_s"] > 0:
         ratios["idle_switches_hidden_over_open"] = (idle["hidden"]["voluntary_switches_per_s"] /
                                                     idle["open"]["voluntary_switches_per_s"])
@@ -198,6 +232,8 @@ def main():
                 s = results["benchmarks_ns"][name]
                 scaled = {k: (v if k == "n" else v / per_unit) for k, v in s.items()}
                 row(table, f"{what} ({key})", scaled, unit, 2 if unit == "ns" else 3)
+
+    instruction_rows(table, instructions)
 
     bars, windows = scale["bars"], scale["windows_and_timers"]
     if bars or windows:
@@ -232,6 +268,8 @@ def main():
 
     goals = [("hook over bare, unpinned", ratios["hook_over_bare_unpinned"], HOOK_GOAL),
              ("hook over bare, pinned", ratios["hook_over_bare_pinned"], HOOK_GOAL),
+             ("hook over bare, instructions (callgrind)", ratios["hook_over_bare_instructions"],
+              HOOK_GOAL),
              ("idle context switches, hidden over open",
               ratios.get("idle_switches_hidden_over_open"), IDLE_GOAL),
              ("unit suite's wall time, seconds (not a ratio)",
@@ -239,7 +277,9 @@ def main():
              ("subclassed over plain SendMessageA, unpinned",
               ratios["subclass_over_plain_unpinned"], None),
              ("subclassed over plain SendMessageA, pinned",
-              ratios["subclass_over_plain_pinned"], None)]
+              ratios["subclass_over_plain_pinned"], None),
+             ("subclassed over plain SendMessageA, instructions (callgrind)",
+              ratios["subclass_over_plain_instructions"], None)]
     table += ["", "| ratio (same run) | value | goal |", "| --- | --- | --- |"]
     for what, value, goal in goals:
         if value is not None:
@@ -254,7 +294,7 @@ def main():
     print("\n".join(table))
 
     out.write_text(json.dumps({"machine": machine, "unit_suite_s": unit_suite, "wine": wine,
-                               "host": host, "scale": scale,
+                               "host": host, "instructions": instructions, "scale": scale,
                                "scripts_test_s": ci, "ratios": ratios},
                               indent=2) + "\n")
     print(f"\nwritten to {out}", file=sys.stderr)

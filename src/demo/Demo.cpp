@@ -1,11 +1,14 @@
 // The bar form's handlers and its published interface, read by its stored design Demo.dfm.
 #include "demo/Demo.h"
 
+#include <algorithm>
+
 #include "demo/PurchaseAddress.h"
 #include "demo/UMon.h"
 #include "demo/UOption.h"
 #include "forms/Application.h"
 #include "forms/Registry.h"
+#include "forms/SysUtils.h"
 
 TForm1* Form1 = nullptr;
 
@@ -36,9 +39,12 @@ void TForm1::CreateParams(TCreateParams& Params) {
     Params.ExStyle |= WS_EX_TOOLWINDOW;
 }
 
-// The application's own window carries the taskbar button; a toolbar has none.
+// The application's own window carries the taskbar button; a toolbar has none. The buttons
+// take the layout of the bar's side from the first show on: the design's places, scaled to the
+// screen, run past a 50-pixel bar.
 void TForm1::FormShow(TObject*) {
     ShowWindow(Application->Handle(), SW_HIDE);
+    LayOutButtons(Slidock1->ScreenSide());
 }
 
 // A raised edge along the top and the left: a light grey line with a white one inside it.
@@ -59,19 +65,38 @@ void TForm1::FormPaint(TObject*) {
     Canvas()->LineTo(1, H - 2);
 }
 
-// A row on a horizontal bar, a column on a vertical one and on the desktop.
 void TForm1::Slidock1StateChanged(TObject*, TScreenSide State) {
-    const bool horizontal = State == ssTop || State == ssBottom;
-    const int stepX = horizontal ? 80 : 0;
-    const int stepY = horizontal ? 0 : 40;
-    Button1->SetLeft(4);
-    Button1->SetTop(16);
-    Button2->SetLeft(4 + stepX);
-    Button2->SetTop(16 + stepY);
-    Button3->SetLeft(4 + 2 * stepX);
-    Button3->SetTop(16 + 2 * stepY);
+    LayOutButtons(State);
     static const char* const SideTexts[] = {"Left", "Top", "Right", "Buttom", "Desktop"};
     Form2->Label2->SetCaption(SideTexts[State]);
+}
+
+// A row on a horizontal bar, a column on a vertical one and on the desktop. The places are in
+// 96-DPI units, as the bar's thickness is, and scale with the form to its pixels per inch. The
+// buttons scale with the font's text height, which grows by steps of the font's strikes, so at
+// some scales they come nearer to the far side of the bar than the margin: they then move
+// towards its near side, as far as they must to stay on the bar.
+void TForm1::LayOutButtons(TScreenSide Side) {
+    FLayoutSide = Side;
+    const bool horizontal = Side == ssTop || Side == ssBottom;
+    const int stepX = horizontal ? 80 : 0;
+    const int stepY = horizontal ? 0 : 40;
+    const auto at = [this](int Units) { return MulDivInt(Units, PixelsPerInch(), 96); };
+    const int room = at(horizontal            ? Slidock1->Height()
+                        : Side == ssOnDesktop ? Slidock1->WidthOnDesktop()
+                                              : Slidock1->Width());
+    int extent = 0;  // the buttons' largest size across the bar
+    for (const TButton* button : {Button1, Button2, Button3})
+        extent = std::max(extent, horizontal ? button->Height() : button->Width());
+    const int across = std::max(0, std::min(at(horizontal ? 16 : 4), room - extent));
+    const int left = horizontal ? at(4) : across;
+    const int top = horizontal ? across : at(16);
+    Button1->SetLeft(left);
+    Button1->SetTop(top);
+    Button2->SetLeft(left + at(stepX));
+    Button2->SetTop(top + at(stepY));
+    Button3->SetLeft(left + at(2 * stepX));
+    Button3->SetTop(top + at(2 * stepY));
 }
 
 void TForm1::Slidock1Opened(TObject*) {
@@ -142,4 +167,6 @@ void TForm1::RememberSettingsAtEnd() {
 void TForm1::WndProc(TMessage& Message) {
     TForm::WndProc(Message);
     if (Message.Msg == WM_WINDOWPOSCHANGED) RememberSettings();
+    // The form has scaled its buttons' places with their sizes; the layout puts them exactly.
+    if (Message.Msg == WM_DPICHANGED) LayOutButtons(FLayoutSide);
 }

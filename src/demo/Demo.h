@@ -50,10 +50,12 @@ class TForm1 : public TForm {
     void CreateParams(TCreateParams& Params) override;
 
   private:
+    void LayOutButtons(TScreenSide Side);
     TBarSettings SettingsToRemember() const;
 
     TSettingsFile FSettingsFile{std::string()};
     bool FAutoHideChosen = true;
+    TScreenSide FLayoutSide = ssRight;  // the side the buttons are laid out for
     std::optional<TBarSettings>
         FRemembered;  // what the file holds; nothing before and after the run
 };

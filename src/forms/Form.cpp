@@ -253,6 +253,9 @@ void TForm::WndProc(TMessage& Message) {
         case CM_DIALOGKEY:
             Message.Result = DialogKey(Message.WParam) ? 1 : 0;
             return;
+        case WM_DPICHANGED:
+            DpiChanged(Message);
+            return;
         case WM_DESTROY:
             // A borrowed context goes back while its window still exists.
             if (FCanvas) FCanvas->FreeHandle();

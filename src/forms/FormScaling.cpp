@@ -1,6 +1,7 @@
 // What a form does once its stored design is in: scaling a design made at another screen
 // resolution or with another font height to this screen, applying the designed client size
-// now that the frame is known, and showing a form that the design makes visible.
+// now that the frame is known, and showing a form that the design makes visible; and scaling
+// it again when its window's DPI changes.
 #include "forms/Application.h"
 #include "forms/Forms.h"
 #include "forms/SysUtils.h"
@@ -69,4 +70,32 @@ void TForm::ScaleToScreen() {
     FLoadedClientWidth = MulDivInt(clientWidth, textHeight, FTextHeight);
     FLoadedClientHeight = MulDivInt(clientHeight, textHeight, FTextHeight);
     FTextHeight = textHeight;
+}
+
+// The new DPI is in both words of wParam; lParam points to the rectangle that the system
+// suggests, or is 0 in a message that carries none (one posted across programs, whose
+// pointers mean nothing here). A scaled form takes the suggested rectangle, or keeps its place
+// at the scaled size; a form that is not scaled keeps its size and takes the suggested place.
+void TForm::DpiChanged(TMessage& Message) {
+    Message.Result = 0;
+    const int dpi = LOWORD(Message.WParam);
+    const auto* suggested = reinterpret_cast<const RECT*>(Message.LParam);
+    const bool scale = FScaled && dpi >= 36 && FPixelsPerInch > 0 && dpi != FPixelsPerInch;
+    int width = Width();
+    int height = Height();
+    if (scale) {
+        const int from = FPixelsPerInch;
+        Font()->SetHeight(MulDivInt(Font()->Height(), dpi, from));
+        for (int i = 0; i < ControlCount(); ++i) ScaleControl(*Controls(i), dpi, from);
+        width = MulDivInt(width, dpi, from);
+        height = MulDivInt(height, dpi, from);
+        FPixelsPerInch = dpi;
+    }
+    if (suggested != nullptr) {
+        SetBounds(suggested->left, suggested->top,
+                  scale ? suggested->right - suggested->left : width,
+                  scale ? suggested->bottom - suggested->top : height);
+    } else if (scale) {
+        SetBounds(Left(), Top(), width, height);
+    }
 }

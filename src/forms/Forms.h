@@ -41,6 +41,8 @@ class TForm : public TWinControl {
     // text stood there (TextHeight). With Scaled on, loading it on another screen grows the
     // font with the screen's resolution and every place and size with the new text height, so
     // the layout keeps its proportions to the text.
+    // When the window's DPI changes (WM_DPICHANGED), a scaled form scales its font, places
+    // and sizes by the new DPI over PixelsPerInch, which becomes the new DPI.
     bool Scaled() const { return FScaled; }
     void SetScaled(bool Value) { FScaled = Value; }
     int PixelsPerInch() const { return FPixelsPerInch; }
@@ -80,6 +82,7 @@ class TForm : public TWinControl {
     // cancel button; whether a button took the key.
     bool DialogKey(WPARAM Key);
     void ScaleToScreen();
+    void DpiChanged(TMessage& Message);
     void ApplyPosition();
     SIZE FrameSize() const;  // outer size minus client size
 

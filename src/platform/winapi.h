@@ -304,6 +304,7 @@ typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
 #define WM_MBUTTONUP 0x0208
 #define WM_MBUTTONDBLCLK 0x0209
 #define WM_CAPTURECHANGED 0x0215
+#define WM_DPICHANGED 0x02E0
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
@@ -670,6 +671,8 @@ HWND WINAPI SetFocus(HWND hWnd);
 
 // The screen
 int WINAPI GetSystemMetrics(int nIndex);
+UINT WINAPI GetDpiForWindow(HWND hwnd);
+UINT WINAPI GetDpiForSystem(void);
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 DWORD WINAPI GetSysColor(int nIndex);
 HBRUSH WINAPI GetSysColorBrush(int nIndex);
@@ -727,3 +730,28 @@ BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD d
 BOOL WINAPI DeleteFileA(LPCSTR lpFileName);
 
 #endif  // _WIN32
+
+// ---- Dots per inch ----
+// A window's DPI: its monitor's for a per-monitor aware program, else the system's. Windows
+// has GetDpiForWindow from Windows 10 1607 on only; an executable that imported it would not
+// start on Windows 7 or 8.1, so it is looked up at run time there, and where it is missing
+// the window's DPI is the system's, LOGPIXELSY of the screen (which Windows 7 to 10 1511 give
+// every window of a DPI-aware program). The simulated desktop has it always.
+#define USER_DEFAULT_SCREEN_DPI 96
+
+inline UINT WindowDpi(HWND hwnd) {
+#ifdef _WIN32
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    // Looked up once: user32 is loaded for the program's whole life.
+    static const GetDpiForWindowFn getDpiForWindow =
+        reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow != nullptr) return getDpiForWindow(hwnd);
+    HDC screen = GetDC(GetDesktopWindow());
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(GetDesktopWindow(), screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
+#else
+    return GetDpiForWindow(hwnd);
+#endif
+}

@@ -46,6 +46,8 @@ State::State(Desktop& owner, const DesktopConfig& config)
     : desktop(owner),
       width(config.width),
       height(config.height),
+      systemDpi(config.dpi),
+      dpiChangeSkipsToolWindows(config.dpiChangeSkipsToolWindows),
       shell(*this, width, height),
       appData(config.appDataFolder),
       traceKept(config.traceKept) {
@@ -59,6 +61,7 @@ State& currentState() {
 Desktop::Desktop(DesktopConfig config) : state_(std::make_unique<State>(*this, config)) {
     if (config.width <= 0 || config.height <= 0)
         throw std::invalid_argument("simdesk: a desktop needs a positive width and height");
+    checkDpi(config.dpi);
     currentDesktop = this;
     addFirstMonitors(*state_, config);
     registerDesktopClasses(*state_);

@@ -85,12 +85,20 @@ struct DesktopConfig {
     // The user's application data folder (CSIDL_APPDATA). Empty: a fresh folder of this
     // desktop's own, made on first use and removed with the desktop.
     std::string appDataFolder;
+    // `dpi` is also the system's (LOGPIXELSY, GetDpiForSystem), as Windows takes the primary's
+    // at sign-in: 96 is 100 %, 120 125 %, 144 150 %, 192 200 %. As Windows 11 does: a change of the
+    // screen's DPI sends WM_DPICHANGED to no WS_EX_TOOLWINDOW window. Off, as Windows 10 does,
+    // every top-level window gets it.
+    bool dpiChangeSkipsToolWindows = false;
     // How much of the log trace() keeps: at least this many of the newest entries, and at
     // most twice as many, so that a long run's memory stays flat. 0 keeps nothing: entries are
     // then made only for onTrace listeners (a host streams its trace to where it goes), and
     // not at all without one.
     size_t traceKept = 4096;
 };
+
+// A DPI the desktop accepts: 48 to 480 (50 % to 500 %); anything else throws.
+void checkDpi(int dpi);
 
 enum class MouseButton { left, right, middle };
 
@@ -205,6 +213,18 @@ class Desktop {
     // rooms and the taskbar follow, the pointer is kept on the screen, and WM_DISPLAYCHANGE
     // (32 bits per pixel, the new size) is sent to every top-level window.
     void setScreenSize(int width, int height);
+    // The DPI of a monitor (the primary's for setScreenDpi), as the user's choice of a scale in
+    // the display settings sets it while a program runs: the system DPI stays as it was
+    // (Windows changes it only at the next sign-in). This program being per-monitor aware, as
+    // its manifest declares, each of its top-level windows is of its monitor's DPI (the one it
+    // overlaps most, GetDpiForWindow), and gets WM_DPICHANGED when that changes, by a new scale
+    // or a move to another monitor: the new DPI in both words of wParam and, in lParam, a
+    // suggested rectangle, its top-left kept and its size scaled by new over old. Tool windows
+    // get none when the desktop was made with dpiChangeSkipsToolWindows.
+    void setScreenDpi(int dpi);
+    void setMonitorDpi(HMONITOR monitor, int dpi);
+    int screenDpi() const;  // the primary's
+    int systemDpi() const;
     // Monitors: the primary first, then the others in the order they came. Adding, removing or
     // moving one is a change of display settings: the shell's rooms follow, the pointer is
     // kept on a monitor, and WM_DISPLAYCHANGE (the primary's size) is sent to every top-level

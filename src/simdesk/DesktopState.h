@@ -87,6 +87,7 @@ struct Window {
     bool paintListed = false;  // in State::paintList
     uint64_t stackMark = 0;    // the last walk down the z-order that passed it (ZOrder.cpp)
     RECT updateRect{};         // client coordinates
+    int dpi = 0;               // a top-level window's, as last told; 0 until first looked at
     std::vector<HDC> openDcs;  // from GetDC and BeginPaint, closed when the window goes
 
     bool child() const { return (style & WS_CHILD) != 0 && parent != nullptr; }
@@ -191,6 +192,10 @@ struct Desktop::State final : AppBarService::Host {
     Desktop& desktop;
     int width;  // the primary monitor's
     int height;
+    // Dots per inch (Dpi.cpp): the system's, fixed for the program's life as Windows fixes it
+    // at sign-in; each monitor has its own, which the user may change while it runs.
+    int systemDpi;
+    bool dpiChangeSkipsToolWindows;
     std::vector<MonitorState> monitors;  // the primary first
     uintptr_t monitorSerial = 0;
 
@@ -384,6 +389,12 @@ inline void settle(State& state) {
 // ---- The shell and other programs (Shell.cpp, OtherPrograms.cpp) ----
 void layOutMaximized(State& state);
 void createShellWindows(State& state);
+
+// ---- Dots per inch (Dpi.cpp) ----
+// A top-level window of this program takes its monitor's DPI, with WM_DPICHANGED when it
+// changes (after a move, after a new scale); the first look only notes it.
+void followWindowDpi(State& state, HWND window);
+int monitorDpiOf(const State& state, const Window& window);  // of the monitor it overlaps most
 
 // ---- The log (Trace.cpp) ----
 std::string windowName(const State& state, HWND window);

@@ -170,9 +170,10 @@ int WINAPI SetBkMode(HDC hdc, int mode) {
     return std::exchange(dc->backgroundMode, mode);
 }
 
-// The simulated screen has 96 pixels per inch, Windows' standard setting.
+// The system's pixels per inch, as Windows gives every DC of the screen whatever the window's
+// own DPI: a per-monitor aware program asks GetDpiForWindow for that.
 int WINAPI GetDeviceCaps(HDC hdc, int index) {
     if (index != LOGPIXELSX && index != LOGPIXELSY)
         simdesk::notImplemented("GetDeviceCaps", "index " + std::to_string(index));
-    return simdesk::findDc(hdc) != nullptr ? 96 : 0;
+    return simdesk::findDc(hdc) != nullptr ? static_cast<int>(GetDpiForSystem()) : 0;
 }

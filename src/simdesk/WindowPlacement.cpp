@@ -157,6 +157,10 @@ BOOL placeWindow(State& state, HWND handle, HWND insertAfter, int x, int y, int 
     if (window == nullptr) return FALSE;
     if ((flags & ~kSupportedFlags) != 0)
         notImplemented(call, "SWP_ flags " + hex(flags & ~kSupportedFlags));
+    // The DPI of the place it leaves, so that arriving at another is a change.
+    if (window->dpi == 0 && !window->child()) followWindowDpi(state, handle);
+    window = state.find(handle);
+    if (window == nullptr) return FALSE;
     WINDOWPOS pos = proposal(*window, insertAfter, x, y, cx, cy, flags);
     sendMessage(state, handle, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     window = state.find(handle);
@@ -177,6 +181,8 @@ BOOL placeWindow(State& state, HWND handle, HWND insertAfter, int x, int y, int 
     pos.cx = window->width();
     pos.cy = window->height();
     sendMessage(state, handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    window = state.find(handle);
+    if (window != nullptr && !window->child()) followWindowDpi(state, handle);
     return TRUE;
 }
 

@@ -136,6 +136,12 @@ class TSlidock : public TComponent {
     void RedockKeepingState();  // docks the edge side afresh, open or hidden as it stood
     void StandOpen();           // at the open place at once, no slide
 
+    // ---- The display's scale ----
+    int Pixels(int Units) const;  // 96-DPI units in pixels at the bar's DPI
+    void OwnerDpiChanged(TMessage& Message);
+    void CheckWindowDpi();  // a DPI changed without WM_DPICHANGED
+    void Rescale(UINT Dpi);
+
     // ---- Sliding ----
     void BeginOpen();
     void BeginClose();
@@ -214,4 +220,9 @@ class TSlidock : public TComponent {
     // Written while a drag showed another side; the drop applies them.
     bool FWidthWrittenInDrag = false;
     bool FHeightWrittenInDrag = false;
+    // The DPI that the sizes and speeds are turned into pixels at, and the window's DPI as the
+    // system last reported it.
+    UINT FDpi = USER_DEFAULT_SCREEN_DPI;
+    UINT FWindowDpi = USER_DEFAULT_SCREEN_DPI;
+    bool FPlacing = false;  // DockOnEdge moves the form on its way to its place
 };

@@ -16,8 +16,8 @@ void TSlidock::ApplySide() {
 
     if (FScreenSide == ssOnDesktop) {
         // Runs in full at every call: a later show gives the form its desktop size again.
-        FForm->SetWidth(FWidthOnDesktop);
-        FForm->SetHeight(FHeightOnDesktop);
+        FForm->SetWidth(Pixels(FWidthOnDesktop));
+        FForm->SetHeight(Pixels(FHeightOnDesktop));
         KeepOnScreen();
         FSideApplied = true;
         Restack(FForm->Handle(), HWND_TOPMOST);
@@ -45,29 +45,36 @@ void TSlidock::DockOnEdge() {
     SHAppBarMessage(ABM_NEW, &FAppBarData);
     FAutoHideSet = false;
 
-    // Just beyond the edge, off the monitor, at the bar's thickness.
+    // Just beyond the edge, off the monitor, at the bar's thickness. That place may lie on the
+    // neighbouring monitor, of another DPI: what the system says of the DPI on the way is not
+    // the bar's, whose place is only known once placed.
+    FPlacing = true;
     const RECT monitor = MonitorRect();
+    const int width = Pixels(FWidth);
+    const int height = Pixels(FHeight);
     switch (FScreenSide) {
         case ssLeft:
-            FForm->SetWidth(FWidth);
-            FForm->SetLeft(monitor.left - FWidth);
+            FForm->SetWidth(width);
+            FForm->SetLeft(monitor.left - width);
             break;
         case ssRight:
-            FForm->SetWidth(FWidth);
+            FForm->SetWidth(width);
             FForm->SetLeft(monitor.right);
             break;
         case ssTop:
-            FForm->SetHeight(FHeight);
-            FForm->SetTop(monitor.top - FHeight);
+            FForm->SetHeight(height);
+            FForm->SetTop(monitor.top - height);
             break;
         default:
-            FForm->SetHeight(FHeight);
+            FForm->SetHeight(height);
             FForm->SetTop(monitor.bottom);
             break;
     }
     PlaceOnEdge();
+    FPlacing = false;
     FSideApplied = true;
     FWatchTimer->SetEnabled(true);
+    CheckWindowDpi();
 }
 
 // A floating form stays where it was put, also partly off the screen. Only one that would be
@@ -78,7 +85,7 @@ void TSlidock::KeepOnScreen() {
     const RECT screen = MonitorRect();
     const RECT form{FForm->Left(), FForm->Top(), FForm->Left() + FForm->Width(),
                     FForm->Top() + FForm->Height()};
-    if (!LostOffScreen(form, screen, FDelta + 2)) return;
+    if (!LostOffScreen(form, screen, Pixels(FDelta + 2))) return;
     const int width = form.right - form.left;
     const int height = form.bottom - form.top;
     const int left = std::max<int>(std::min<int>(form.left, screen.right - width), screen.left);
@@ -99,28 +106,30 @@ void TSlidock::PlaceOnEdge() {
     const RECT room = FAppBarData.rc;  // the part of the edge the other toolbars leave
 
     const bool sideways = FAppBarData.uEdge == ABE_LEFT || FAppBarData.uEdge == ABE_RIGHT;
-    const int thickness = FAutoHide ? int{FDelta} : sideways ? int{FWidth} : int{FHeight};
+    const int width = Pixels(FWidth);
+    const int height = Pixels(FHeight);
+    const int thickness = FAutoHide ? Pixels(FDelta) : sideways ? width : height;
     // The open rectangle differs from the room in one side; the claimed one keeps `thickness`
     // pixels inside the room, against its outer edge.
     RECT open = room;
     RECT claim = room;
     switch (FAppBarData.uEdge) {
         case ABE_LEFT:
-            open.right = room.left + FWidth;
-            claim.left = room.left + thickness - FWidth;
+            open.right = room.left + width;
+            claim.left = room.left + thickness - width;
             claim.right = room.left + thickness;
             break;
         case ABE_TOP:
-            open.bottom = room.top + FHeight;
-            claim.top = room.top + thickness - FHeight;
+            open.bottom = room.top + height;
+            claim.top = room.top + thickness - height;
             claim.bottom = room.top + thickness;
             break;
         case ABE_RIGHT:
-            open.left = room.right - FWidth;
+            open.left = room.right - width;
             claim.left = room.right - thickness;
             break;
         default:
-            open.top = room.bottom - FHeight;
+            open.top = room.bottom - height;
             claim.top = room.bottom - thickness;
             break;
     }
@@ -140,9 +149,9 @@ void TSlidock::PlaceOnEdge() {
     FHiddenTop = claim.top;
 
     if (FScreenSide == ssLeft || FScreenSide == ssRight) {
-        FEdgePlace = RECT{claim.left, claim.top, claim.left + FWidth, claim.bottom};
+        FEdgePlace = RECT{claim.left, claim.top, claim.left + width, claim.bottom};
     } else {
-        FEdgePlace = RECT{claim.left, claim.top, claim.right, claim.top + FHeight};
+        FEdgePlace = RECT{claim.left, claim.top, claim.right, claim.top + height};
     }
     MoveWindow(FForm->Handle(), FEdgePlace.left, FEdgePlace.top, FEdgePlace.right - FEdgePlace.left,
                FEdgePlace.bottom - FEdgePlace.top, TRUE);
@@ -189,10 +198,10 @@ void TSlidock::SinkIfHidden() {
             againstOuterEdge = FOpenTop == screen.top;
             break;
         case ssRight:
-            againstOuterEdge = FHiddenLeft == screen.right - FDelta;
+            againstOuterEdge = FHiddenLeft == screen.right - Pixels(FDelta);
             break;
         case ssBottom:
-            againstOuterEdge = FHiddenTop == screen.bottom - FDelta;
+            againstOuterEdge = FHiddenTop == screen.bottom - Pixels(FDelta);
             break;
         case ssOnDesktop:
             break;

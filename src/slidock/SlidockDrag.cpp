@@ -38,7 +38,7 @@ void TSlidock::OwnerMouseDown(TObject* Sender, TMouseButton Button, TShiftState 
     FCursorPos = pointer;
     // An edge bar is held at a fixed point, whatever the place it was grabbed at.
     if (FScreenSide != ssOnDesktop) {
-        FDragOrigin = POINT{FForm->Left() + FWidth / 2, FForm->Top() + 10};
+        FDragOrigin = POINT{FForm->Left() + Pixels(FWidth / 2), FForm->Top() + Pixels(10)};
     }
     FDragFormLeft = FForm->Left();
     FDragFormTop = FForm->Top();
@@ -69,8 +69,10 @@ TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
     int horizontal = EdgeScore(p.x - area.left, area.right - p.x);  // + left, - right
     int vertical = EdgeScore(p.y - area.top, area.bottom - p.y);    // + top, - bottom
     // Within reach is within the thickness the bar would take there, that line included.
-    if (std::abs(horizontal) > FWidth) horizontal = kFar;
-    if (std::abs(vertical) > FHeight) vertical = kFar;
+    const int thickWidth = Pixels(FWidth);
+    const int thickHeight = Pixels(FHeight);
+    if (std::abs(horizontal) > thickWidth) horizontal = kFar;
+    if (std::abs(vertical) > thickHeight) vertical = kFar;
     // Equal magnitudes go to the horizontal score; the far mark decides only when chosen.
     const bool verticalChosen = std::abs(vertical) < std::abs(horizontal);
     const int chosen = verticalChosen ? vertical : horizontal;
@@ -84,16 +86,16 @@ TSlidock::TDropTarget TSlidock::ComputeDropTarget() {
         // The form moves with the pointer, the grab point staying where it was on the form.
         left = FDragFormLeft - FDragOrigin.x + p.x;
         top = FDragFormTop - FDragOrigin.y + p.y;
-        width = FWidthOnDesktop;
-        height = FHeightOnDesktop;
+        width = Pixels(FWidthOnDesktop);
+        height = Pixels(FHeightOnDesktop);
     } else if (!verticalChosen) {
         side = chosen > 0 ? ssLeft : ssRight;
-        if (side == ssRight) left = area.right - FWidth;
-        width = FWidth;
+        if (side == ssRight) left = area.right - thickWidth;
+        width = thickWidth;
     } else {
         side = chosen > 0 ? ssTop : ssBottom;
-        if (side == ssBottom) top = area.bottom - FHeight;
-        height = FHeight;
+        if (side == ssBottom) top = area.bottom - thickHeight;
+        height = thickHeight;
     }
     return TDropTarget{side, left, top, width, height};
 }
@@ -192,7 +194,7 @@ RECT TSlidock::PlaceBeforeDrag() const {
         const bool pressedThere = FDragSide == ssOnDesktop;
         const int left = pressedThere ? FDragFormLeft : FForm->Left();
         const int top = pressedThere ? FDragFormTop : FForm->Top();
-        return RECT{left, top, left + FWidthOnDesktop, top + FHeightOnDesktop};
+        return RECT{left, top, left + Pixels(FWidthOnDesktop), top + Pixels(FHeightOnDesktop)};
     }
     RECT place = FEdgePlace;
     if (FDragSide != FScreenSide || FDragFromHidden) return place;

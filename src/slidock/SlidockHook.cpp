@@ -1,7 +1,7 @@
 // Following the owner form: its window procedure is subclassed and its OnMouseDown chained, so
 // that every message of the form's window passes the component after the form's own handling.
 // The routed messages report moves and activation to the shell, dock the bar when the form is
-// shown, answer the shell's notices, and drive the hover and the drag.
+// shown, answer the shell's notices, take a new DPI, and drive the hover and the drag.
 #include "slidock/Slidock.h"
 
 void TSlidock::HookOwner() {
@@ -41,6 +41,16 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
     // handling of its end.
     if (msg == WM_DESTROY) [[unlikely]]
         ReleaseSide();
+    if (msg == WM_DPICHANGED) [[unlikely]] {
+        // Told while the bar passes another monitor on its way to its place: neither the form
+        // nor the bar scales for it (DockOnEdge looks at the DPI once placed).
+        if (FPlacing) {
+            Message.Result = 0;
+            return;
+        }
+        // The form's own scaling moves it; those moves are not a DPI change of their own.
+        FWindowDpi = WindowDpi(FForm->Handle());
+    }
     Message.Result =
         CallWindowProcA(FPrevWndProc, FForm->Handle(), msg, Message.WParam, Message.LParam);
     // A form on its way out (its window deactivated, hidden and destroyed inside its
@@ -76,6 +86,9 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
             break;
         case WM_DISPLAYCHANGE:
             OwnerDisplayChanged();
+            break;
+        case WM_DPICHANGED:
+            OwnerDpiChanged(Message);
             break;
         case WM_KEYDOWN:     // the form itself has the focus
         case CM_DIALOGKEY:   // one of its controls has it
@@ -136,8 +149,11 @@ void TSlidock::AppBarCallback(TMessage& Message) {
 }
 
 // Every move, resize or restacking, the component's own included; a drag keeps the shell out
-// of it until the drop, and a desktop bar is not the shell's concern.
+// of it until the drop, and a desktop bar is not the shell's concern. A move may have taken
+// the window to a monitor of another DPI.
 void TSlidock::OwnerPosChanged() {
-    if (FInDrag || FScreenSide == ssOnDesktop) return;
+    if (FInDrag) return;
+    if (!FPlacing) CheckWindowDpi();
+    if (FScreenSide == ssOnDesktop) return;
     SHAppBarMessage(ABM_WINDOWPOSCHANGED, &FAppBarData);
 }

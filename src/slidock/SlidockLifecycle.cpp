@@ -19,6 +19,8 @@ TSlidock::TSlidock(TComponent* AOwner) : TComponent(AOwner) {
 
     // Asking for the handle makes the form's window now, while the form is still loading.
     FAppBarData.hWnd = FForm->Handle();
+    FDpi = WindowDpi(FAppBarData.hWnd);
+    FWindowDpi = FDpi;
     FTaskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
     FSlideTimer = std::make_unique<TTimer>(nullptr);
     FSlideTimer->SetOnTimer(TNotifyEvent(this, &TSlidock::SlideTimerTick));
@@ -112,9 +114,9 @@ void TSlidock::ThicknessWritten(bool Sideways) {
                                  : FShownSide == ssTop || FShownSide == ssBottom;
     if (!onSide || FForm == nullptr) return;
     if (Sideways) {
-        FForm->SetWidth(FWidth);
+        FForm->SetWidth(Pixels(FWidth));
     } else {
-        FForm->SetHeight(FHeight);
+        FForm->SetHeight(Pixels(FHeight));
     }
     Reapply();
 }

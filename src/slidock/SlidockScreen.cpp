@@ -10,6 +10,7 @@
 // on it as it now stands.
 void TSlidock::OwnerDisplayChanged() {
     if (!MonitorPresent()) FMonitorDevice.clear();
+    CheckWindowDpi();
     if (!FSideApplied) return;
     CancelDrag();
     if (FScreenSide == ssOnDesktop) {

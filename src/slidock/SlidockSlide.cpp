@@ -14,7 +14,8 @@ bool Sideways(TScreenSide Side) {
 void TSlidock::BeginOpen() {
     if (FInDrag || FScreenSide == ssOnDesktop) return;
     FOpening = true;
-    FStep = (FScreenSide == ssLeft || FScreenSide == ssTop) ? FOpenSpeed : -FOpenSpeed;
+    const int openStep = Pixels(FOpenSpeed);
+    FStep = (FScreenSide == ssLeft || FScreenSide == ssTop) ? openStep : -openStep;
     // The first step now, through the timer's own handler.
     const TNotifyEvent step = FSlideTimer->OnTimer();
     if (step.Assigned()) step(nullptr);
@@ -23,7 +24,7 @@ void TSlidock::BeginOpen() {
 void TSlidock::BeginClose() {
     if (FInDrag || FScreenSide == ssOnDesktop) return;
     FOpening = false;
-    const int closeStep = FCloseSpeed / 2;
+    const int closeStep = Pixels(FCloseSpeed / 2);
     FStep = (FScreenSide == ssLeft || FScreenSide == ssTop) ? -closeStep : closeStep;
     SinkIfHidden();
     const TNotifyEvent step = FSlideTimer->OnTimer();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "demo/Program.h"
 
@@ -14,7 +15,7 @@ void PrintTo(const ButtonPlaces& p, std::ostream* os) {
         << p.Monitor.y << "), Options (" << p.Options.x << ", " << p.Options.y << ")}";
 }
 
-DemoTest::DemoTest() {
+DemoTest::DemoTest(simdesk::DesktopConfig config) : desktop(std::move(config)) {
     desktop.setDriver(this);
 }
 

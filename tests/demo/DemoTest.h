@@ -42,7 +42,7 @@ class DemoTest : public ::testing::Test, private simdesk::Driver {
     using Step = std::function<void()>;
     using Where = std::function<POINT()>;  // worked out when the step plays
 
-    DemoTest();
+    explicit DemoTest(simdesk::DesktopConfig config = {});
     ~DemoTest() override;
 
     simdesk::Desktop desktop;

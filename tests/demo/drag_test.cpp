@@ -92,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(EachSide, DragTest,
                              return std::string(param.param.Name);
                          });
 
-// Until a drag changes the side, the buttons keep the places that loading gave them: a drag
-// that stays on the right edge reports no side.
+// A drag that stays on the right edge reports no side and leaves the layout as it was.
 using StayingDragTest = DemoTest;
 
 TEST_F(StayingDragTest, LeavesTheLayoutAloneUntilASideIsShown) {
@@ -104,7 +103,6 @@ TEST_F(StayingDragTest, LeavesTheLayoutAloneUntilASideIsShown) {
     Wait(200);
     Then([this, &designed] {
         EXPECT_EQ(Buttons(), designed);
-        EXPECT_NE(Buttons(), Column);
         EXPECT_EQ(Form2->Label2->Caption(), "Right");
         EXPECT_EQ(BarRect(), At(974, 0, 50, 768));
     });

@@ -54,8 +54,8 @@ TEST_F(ScreenshotTest, OpenBarShowsItsBevelAndButtons) {
             {"end of the inner top line", {1022, 1}, false, 2, Black},
             {"inner line down the left", {975, 1}, true, 765, White},
             {"end of the inner left line", {975, 766}, true, 2, Black},
-            // Below the "Monitor" and "Options" buttons, which reach the screen's edge.
-            {"the right edge", {1023, 100}, true, 668, Black},
+            // Below the "Monitor" and "Options" buttons, which reach the bar's right edge.
+            {"the right edge", {1023, 116}, true, 652, Black},
             {"the bottom edge", {976, 767}, false, 48, Black},
         };
         for (const PixelRun& run : runs) EXPECT_EQ(Mismatch(screen, run), std::nullopt);
@@ -66,8 +66,9 @@ TEST_F(ScreenshotTest, OpenBarShowsItsBevelAndButtons) {
         for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3}) {
             const RECT r = WindowRect(button);
             EXPECT_GE(r.left, 976) << button->Caption();
-            // Scaled with the font's 13-pixel text height, the 57-pixel buttons run 3 pixels
-            // past the screen's edge, as on Windows; their captions, centred, stay on it.
+            // Scaled with the font's 13-pixel text height, the 46-pixel buttons laid out 4
+            // pixels into the bar end at the screen's edge, captions and all.
+            EXPECT_LE(r.right, 1024) << button->Caption();
             const int caption = canvas->TextWidth(button->Caption());
             EXPECT_GE(caption, 18) << button->Caption();  // "Buy" at 13 pixels is 18 wide
             EXPECT_LE((r.left + r.right + caption) / 2, 1024) << button->Caption();

@@ -1,30 +1,19 @@
-// Start-up: the bar docks on the right edge as an auto-hiding bar, slides open, keeps its
-// designed layout until a drag changes its side, and has no taskbar button; the Monitor and
-// Options windows wait hidden.
+// Start-up: the bar docks on the right edge as an auto-hiding bar, slides open, shows its
+// buttons laid out for its side (the design's own places would run past the bar), and has no
+// taskbar button; the Monitor and Options windows wait hidden.
 #include "DemoTest.h"
 
 namespace demotest {
 namespace {
 
-// The bar's design was made at 120 pixels per inch with a 16-pixel text height; the class
-// library scales it to the screen by the text height it measures there.
-// (A pixel and a half rounds up, as the library's MulDiv does.)
-int Scaled(int designed) {
-    return (2 * designed * Form1->TextHeight() + 16) / 32;
-}
-
-POINT DesignedPlace(int left, int top) {
-    return POINT{Scaled(left), Scaled(top)};
-}
-
-ButtonPlaces DesignedButtons() {
-    return ButtonPlaces{DesignedPlace(8, 72), DesignedPlace(8, 8), DesignedPlace(8, 40)};
-}
+// The column of a vertical bar, as every change of side lays it out; the design's places,
+// scaled to the screen, would put "Monitor" and "Options" 3 pixels past it.
+const ButtonPlaces Column{{4, 16}, {4, 56}, {4, 96}};
 
 class StartUpTest : public DemoTest {
   protected:
-    void ExpectDesignedLayout() {
-        EXPECT_EQ(Buttons(), DesignedButtons());
+    void ExpectStartLayout() {
+        EXPECT_EQ(Buttons(), Column);
         EXPECT_EQ(Form2->Label2->Caption(), "Right");
     }
 };
@@ -41,14 +30,14 @@ TEST_F(StartUpTest, DocksOnTheRightAutoHidingAndSlidesOpen) {
         EXPECT_TRUE(desktop.taskbarButtons().empty());
         EXPECT_FALSE(Visible(Form2));
         EXPECT_FALSE(Visible(Form3));
-        ExpectDesignedLayout();
+        ExpectStartLayout();
     });
     Wait(100);
     Then([this] {
         EXPECT_EQ(BarRect(), At(974, 0, 50, 768));
         EXPECT_TRUE(desktop.info(Form1->Handle())->topmost);
         EXPECT_EQ(Form2->Label4->Caption(), "Open");
-        ExpectDesignedLayout();
+        ExpectStartLayout();
     });
     // The bar keeps open while it is the active window; a click on the bare desktop lets
     // it go.
@@ -57,7 +46,7 @@ TEST_F(StartUpTest, DocksOnTheRightAutoHidingAndSlidesOpen) {
     Then([this] {
         EXPECT_EQ(BarRect(), At(1022, 0, 50, 768));
         EXPECT_EQ(Form2->Label4->Caption(), "Close");
-        ExpectDesignedLayout();
+        ExpectStartLayout();
         EXPECT_TRUE(desktop.taskbarButtons().empty());
     });
     RunProgram();
@@ -72,7 +61,7 @@ TEST_F(StartUpTest, RunsAgainFromTheStoredValues) {
     Then([this] {
         EXPECT_EQ(BarRect(), At(974, 0, 50, 768));
         EXPECT_EQ(Form2->Label4->Caption(), "Open");
-        ExpectDesignedLayout();
+        ExpectStartLayout();
         EXPECT_EQ(desktop.shell().bars().size(), 1u);
     });
     RunProgram();

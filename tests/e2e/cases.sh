@@ -39,21 +39,19 @@ readonly CAPTION=19 SIZE_FRAME=4 DIALOG_FRAME=3
 readonly MONITOR_X=$((165 + DIALOG_FRAME)) MONITOR_Y=$((87 + DIALOG_FRAME + CAPTION))
 readonly OPTIONS_X=$((314 + SIZE_FRAME)) OPTIONS_Y=$((144 + SIZE_FRAME + CAPTION))
 
-# The bar's buttons on the open right bar, top to bottom, as "middle-x middle-y" lines. Their
-# left edges stand 7 pixels into the bar (the designed 8, scaled by the text height of "MS Sans
-# Serif" at 96 pixels per inch, 13 against the design's 16), so the bar's column 7 runs down
-# their frames, clear of their captions: each run of non-black pixels there below the bevel is
-# one button.
+# The bar's buttons on the open right bar, top to bottom, as "middle-x middle-y" lines. The
+# bar lays them out 4 pixels into itself, so its column 4 runs down their frames, clear of their
+# captions: each run of non-black pixels there below the bevel is one button.
 bar_buttons() {
     capture
-    column 981 2 199 | awk '
+    column 978 2 199 | awk '
         BEGIN { start = -1 }
         $1 != "000000" && start < 0 { start = NR + 1 }
         $1 == "000000" && start >= 0 { print 990, int((start + NR) / 2); start = -1 }'
 }
 
-# Clicks the n-th button (1 = top) of the open right bar; at start-up they stand in their
-# designed order: "Monitor", "Options", "Buy".
+# Clicks the n-th button (1 = top) of the open right bar; they stand in the column of a
+# vertical bar: "Buy", "Monitor", "Options".
 click_bar_button() {  # n name
     local buttons
     mapfile -t buttons < <(bar_buttons)
@@ -131,7 +129,7 @@ mapfile -t BAR_OPEN_RIGHT_120 < <(look 903=desktop 904=light 905=white 906=black
 
 # Opens the Options window from the bar and types a number into its "Width" box.
 type_options_width() {  # number
-    click_bar_button 2 Options
+    click_bar_button 3 Options
     expect_within 3000 "the Options window with the Width box" "$OPTIONS_WIDTH_BOX=white" \
         "$OPTIONS_FACE!black" "$OPTIONS_FACE!desktop"
     click "${OPTIONS_WIDTH_BOX%,*}" "${OPTIONS_WIDTH_BOX#*,}"
@@ -163,7 +161,7 @@ case_monitor() {
     # shellcheck disable=SC2054
     local outside=(163,100=desktop 546,100=desktop)
     expect_within 0 "no Monitor window before \"Monitor\"" "${inside[@]/%/=desktop}"
-    click_bar_button 1 Monitor
+    click_bar_button 2 Monitor
     expect_within 3000 "the Monitor window at its designed place" "${inside[@]/%/!desktop}" \
         "${outside[@]}"
     # Its state label (Label4 at 152, 48) follows the bar: "Open" now, "Close" once it hides.

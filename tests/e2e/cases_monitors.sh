@@ -58,6 +58,9 @@ end_on_monitors() {
 # bar, larger than a pixel.
 exit_on_monitors() {  # x y
     local id name x y w h menu=""
+    # So that expect_program_ended judges the end of a program that was there to end.
+    program_running || fail "Slidock.exe is not running before \"Exit\""
+    exit_chosen=1
     xdotool mousemove "$1" "$2" click 3
     sleep 0.5
     for id in $(xdotool search --onlyvisible --classname slidock.exe 2>/dev/null || true); do

@@ -118,8 +118,9 @@ forget_settings() {
 }
 
 # Starts the program on a fresh screen, with the arguments given, and waits until the bar has
-# slid open on the right.
+# slid open on the right, its left edge at BAR_OPEN_AT (974 for the stored 50 pixels at 96 DPI).
 start_session() {
+    local open_at=${BAR_OPEN_AT:-974}
     [ -f "$SLIDOCK_EXE" ] ||
         fail "no $SLIDOCK_EXE: build it with 'cmake --preset mingw-i686 && cmake --build --preset mingw-i686'"
     forget_settings
@@ -129,7 +130,8 @@ start_session() {
     launch_program "$@"
     # The bar has painted once its bevel stands where it opens on the right edge. The first
     # start in a new prefix takes a few seconds.
-    expect_within 30000 "the bar painted on the right edge" 974,400=light 975,400=white
+    expect_within 30000 "the bar painted on the right edge" "$open_at,400=light" \
+        "$((open_at + 1)),400=white"
     # Nothing else is on the screen yet: its bottom-left corner shows the desktop.
     COLOUR[desktop]=$(pixel 10 $((SCREEN_H - 10)))
     log "started; the desktop's colour is ${COLOUR[desktop]}"
@@ -198,6 +200,11 @@ end_session() {
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    # A passed case's copy of the run's prefix goes, once its server has ended (a 64-bit
+    # prefix takes 1.3 GB, and the cases are many); a failed case's stays to be looked at.
+    if [ "$status" -eq 0 ] && [ -n "${E2E_DISPOSABLE_PREFIX:-}" ]; then
+        rm -rf "$E2E_DISPOSABLE_PREFIX"
     fi
     exit "$status"
 }

@@ -69,6 +69,8 @@ const void* const kBoundaryFunctions[] = {
     SIGNATURE(HWND, GetFocus, (void)),
     SIGNATURE(HWND, SetFocus, (HWND)),
     SIGNATURE(int, GetSystemMetrics, (int)),
+    SIGNATURE(UINT, GetDpiForWindow, (HWND)),
+    SIGNATURE(UINT, GetDpiForSystem, (void)),
     SIGNATURE(BOOL, SystemParametersInfoA, (UINT, UINT, PVOID, UINT)),
     SIGNATURE(DWORD, GetSysColor, (int)),
     SIGNATURE(HBRUSH, GetSysColorBrush, (int)),

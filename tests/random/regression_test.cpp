@@ -142,6 +142,17 @@ const Case kCases[] = {
      WorldKind::bar,
      {ScreenSize(640, 480), Write(Prop::autoHide, 0), Write(Prop::width, 40000),
       Write(Prop::screenSide, 2), Move(600, 300), Press(0), Move(605, 300), Release(0)}},
+    // The drop rule's ties and rounding, as the random sessions' drag checks found them
+    // broken: the middle of the room goes to the left, a corner as near to both edges to the
+    // side edge, and a floating form hangs half the thickness, remainder dropped, left of the
+    // pointer.
+    {"DroppedInTheMiddleOfABarAsWideAsTheScreen",
+     WorldKind::bar,
+     {Write(Prop::width, 1023), Settle(), Move(512, 384), Press(0)}},
+    {"ReleasedInTheCornerWhereItWasPressed", WorldKind::bar, {Press(0)}},
+    {"FloatingWithAnOddThickness",
+     WorldKind::bar,
+     {Write(Prop::width, 5), Press(0), Glide(827, 574, 0)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Replayed, ::testing::ValuesIn(kCases),

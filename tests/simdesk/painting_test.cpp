@@ -119,4 +119,50 @@ TEST_F(PaintingTest, ResizingRepaintsAndGetDcDrawsWithoutValidating) {
     EXPECT_EQ(desktop.openDeviceContexts(window), 0);
 }
 
+// Whatever order the windows were invalidated in, WM_PAINT comes for top-level windows from
+// the top, each parent before its children, children in their stacking order; never for a
+// hidden window or one under a hidden parent; and a filtered fetch takes the first of the
+// filter's own windows.
+class PaintOrderTest : public DesktopTest {
+  protected:
+    PaintOrderTest() {
+        lower = topLevel(recorder, RECT{0, 0, 50, 50});
+        upper = topLevel(recorder, RECT{0, 0, 50, 50});  // made last: on top
+        first = child(recorder, upper, RECT{0, 0, 10, 10}, 1);
+        second = child(recorder, upper, RECT{0, 20, 10, 30}, 2);
+        SetWindowPos(second, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        hiddenParent = topLevel(recorder, RECT{0, 0, 50, 50}, WS_POPUP);
+        underHidden = child(recorder, hiddenParent, RECT{0, 0, 10, 10});
+        desktop.runUntilIdle();
+        recorder.log.clear();
+    }
+
+    std::vector<HWND> painted() const {
+        std::vector<HWND> windows;
+        for (const auto& m : recorder.only({WM_PAINT})) windows.push_back(m.window);
+        return windows;
+    }
+
+    Recorder recorder;
+    HWND lower = nullptr, upper = nullptr, first = nullptr, second = nullptr;
+    HWND hiddenParent = nullptr, underHidden = nullptr;
+};
+
+TEST_F(PaintOrderTest, TopLevelFromTheTopParentsFirstChildrenInStackingOrder) {
+    for (HWND window : {underHidden, first, lower, hiddenParent, second, upper})
+        InvalidateRect(window, nullptr, TRUE);
+    desktop.runUntilIdle();
+    EXPECT_EQ(painted(), (std::vector<HWND>{upper, second, first, lower}));
+}
+
+TEST_F(PaintOrderTest, AFilteredFetchTakesTheFirstOfItsOwnWindows) {
+    for (HWND window : {lower, first, second}) InvalidateRect(window, nullptr, TRUE);
+    MSG message{};
+    ASSERT_TRUE(PeekMessageA(&message, upper, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+    EXPECT_EQ(message.hwnd, second);
+    ASSERT_TRUE(PeekMessageA(&message, lower, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+    EXPECT_EQ(message.hwnd, lower);
+    EXPECT_FALSE(PeekMessageA(&message, hiddenParent, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+}
+
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(LiveWindowTest, HostPointerDrivesTheScreenAndTheWindowShowsTheBar) {
     ASSERT_EQ(shown.size(), 1024u * 768u);
     const auto pixel = [&](int px, int py) { return shown[static_cast<size_t>(py) * 1024 + px]; };
     // The open bar: its bevel's light grey and white columns at 974 and 975, black inside.
-    for (int row : {100, 400, 700}) {
+    for (int row : {200, 400, 700}) {
         EXPECT_EQ(pixel(974, row), 0xE0E0E0u) << "row " << row;
         EXPECT_EQ(pixel(975, row), 0xFFFFFFu) << "row " << row;
         EXPECT_EQ(pixel(1000, row), 0x000000u) << "row " << row;

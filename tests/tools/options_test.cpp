@@ -15,6 +15,7 @@ TEST(Options, DefaultsAndTheLiveWindowByDisplayAndScript) {
     EXPECT_EQ(bare.screenWidth, 1024);
     EXPECT_EQ(bare.screenHeight, 768);
     EXPECT_FALSE(bare.taskbar.has_value());
+    EXPECT_EQ(bare.dpi, 96);
     EXPECT_FALSE(bare.live);
     EXPECT_TRUE(parseOptions({}, true).live);
     EXPECT_FALSE(parseOptions({"--script", "tour.script"}, true).live);
@@ -23,7 +24,7 @@ TEST(Options, DefaultsAndTheLiveWindowByDisplayAndScript) {
 
 TEST(Options, ReadsScreenTaskbarAndFiles) {
     const Options options = parseOptions({"--screen", "800x600", "--taskbar", "left:40", "--script",
-                                          "a.script", "--shots", "out", "--trace"},
+                                          "a.script", "--shots", "out", "--trace", "--dpi", "144"},
                                          false);
     EXPECT_EQ(options.screenWidth, 800);
     EXPECT_EQ(options.screenHeight, 600);
@@ -33,6 +34,7 @@ TEST(Options, ReadsScreenTaskbarAndFiles) {
     EXPECT_EQ(options.scriptPath, "a.script");
     EXPECT_EQ(options.shotsDir, "out");
     EXPECT_TRUE(options.trace);
+    EXPECT_EQ(desktopConfig(options).dpi, 144);
     EXPECT_FALSE(parseOptions({"--taskbar", "top:30", "--taskbar", "none"}, false).taskbar);
 }
 
@@ -99,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--monitors wants WxH+X+Y,... (each side 64 to 8192 pixels; the first, the "
                 "primary, at +0+0), not \"1024x768+0+0,1280x1024\""},
         BadLine{{"--shots"}, "--shots needs a value"},
+        BadLine{{"--dpi", "12"}, "--dpi wants 48 to 480 dots per inch, not \"12\""},
         BadLine{{"--fast"}, "unknown option \"--fast\" (see --help)"},
         BadLine{{"--live", "--script", "a.script"},
                 "--live and --script do not go together: a script plays on the virtual clock "

@@ -69,7 +69,7 @@ TEST(ScriptCommands, ClickByTextAndDumpTheControls) {
              "    BUTTON \"Moveable\" (598, 438, 695, 455) checked",
              "    BUTTON \"Apply\" (518, 382, 593, 407)",
              "    EDIT \"14\" (630, 262, 751, 288)",
-             "    BUTTON \"Monitor\" (981, 7, 1027, 27)",
+             "    BUTTON \"Monitor\" (978, 56, 1024, 76)",
          })
         EXPECT_TRUE(holds(dump, control)) << control << " is not in\n" << run.out;
 }
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Unplayable{"control_off_the_screen",
                                "wait 100\nclick \"Monitor\"\nmove 500 600\nwait until \"Close\"\n"
                                "click \"Buy\"\n",
-                               "5: the middle of the control \"Buy\" (1042, 69) is off the screen"},
+                               "5: the middle of the control \"Buy\" (1039, 26) is off the screen"},
                     Unplayable{"text_never_shown", "wait until \"Sold\" 200\n",
                                "1: \"Sold\" did not show within 200 ms"},
                     Unplayable{"window_never_shown", "wait 50\nwait until window \"Monitor\" 0\n",

@@ -129,6 +129,12 @@ Options parseOptions(const std::vector<std::string>& arguments, bool displayPres
         const std::string& argument = arguments[i];
         if (argument == "--screen") {
             parseScreen(valueOf(arguments, i), options);
+        } else if (argument == "--dpi") {
+            const std::string& value = valueOf(arguments, i);
+            const auto dpi = number(value, 48, 480);
+            if (!dpi)
+                throw OptionError("--dpi wants 48 to 480 dots per inch, not \"" + value + "\"");
+            options.dpi = *dpi;
         } else if (argument == "--monitors") {
             parseMonitors(valueOf(arguments, i), options);
         } else if (argument == "--taskbar") {
@@ -171,6 +177,8 @@ std::string usage(const std::string& programName,
            "Runs the program on a simulated desktop.\n"
            "\n"
            "  --screen WxH           size of the simulated screen (default 1024x768)\n"
+           "  --dpi N                dots per inch of the system and the screen (default 96;\n"
+           "                         120 is 125 %, 144 150 %, 192 200 %)\n"
            "  --monitors WxH+X+Y,... the monitors, the primary first at +0+0 (in place of\n"
            "                         --screen), for instance 1024x768+0+0,1280x1024+1024+0\n"
            "  --taskbar EDGE:THICK   a taskbar on EDGE (left, top, right, bottom), THICK pixels\n"
@@ -215,6 +223,7 @@ simdesk::DesktopConfig desktopConfig(const Options& options) {
     config.height = options.screenHeight;
     config.moreMonitors = options.moreMonitors;
     config.taskbar = options.taskbar;
+    config.dpi = options.dpi;
     // The trace goes out as it happens (to standard output, to trace.txt), so a run of any
     // length holds none of it.
     config.traceKept = 0;

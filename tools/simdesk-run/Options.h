@@ -17,6 +17,7 @@ struct Options {
     int screenHeight = 768;
     std::vector<simdesk::Monitor> moreMonitors;  // beside the primary (--monitors)
     std::optional<simdesk::Taskbar> taskbar;     // none unless asked for
+    int dpi = 96;                                // the system's and the screen's
     std::string scriptPath;                      // empty: no script
     std::string shotsDir;                        // empty: shots go where the script names them
     bool trace = false;
