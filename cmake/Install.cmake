@@ -26,11 +26,22 @@ endif()
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/SlidockConfig.cmake.in
                               ${CMAKE_CURRENT_BINARY_DIR}/SlidockConfig.cmake
                               INSTALL_DESTINATION ${SLIDOCK_INSTALL_CMAKEDIR})
-# The pointer size is checked too, so a 32-bit Windows install is never taken for a host's.
-write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/SlidockConfigVersion.cmake
-                                 COMPATIBILITY SameMajorVersion)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/SlidockConfig.cmake
-              ${CMAKE_CURRENT_BINARY_DIR}/SlidockConfigVersion.cmake
+# The pointer size is checked, and so is the system: a 64-bit Windows install has a host's
+# pointer size, and is never taken for a host's install (nor the other way round).
+set(version_file ${CMAKE_CURRENT_BINARY_DIR}/SlidockConfigVersion.cmake)
+write_basic_package_version_file(${version_file} COMPATIBILITY SameMajorVersion)
+file(APPEND ${version_file} "
+if(NOT CMAKE_SYSTEM_NAME STREQUAL \"${CMAKE_SYSTEM_NAME}\")
+    set(PACKAGE_VERSION \"\${PACKAGE_VERSION} (${CMAKE_SYSTEM_NAME})\")
+    set(PACKAGE_VERSION_UNSUITABLE TRUE)
+endif()
+")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/SlidockConfig.cmake ${version_file}
               ${CMAKE_CURRENT_LIST_DIR}/EmbedDesigns.cmake
               ${CMAKE_CURRENT_LIST_DIR}/EmbedDesignsGenerate.cmake
         DESTINATION ${SLIDOCK_INSTALL_CMAKEDIR})
+# A Windows install carries the toolchain file it was built with, so that a project outside
+# this tree cross-builds against it: -DCMAKE_TOOLCHAIN_FILE=<prefix>/lib/cmake/Slidock/mingw-<cpu>.cmake.
+if(WIN32 AND CMAKE_TOOLCHAIN_FILE)
+    install(FILES ${CMAKE_TOOLCHAIN_FILE} DESTINATION ${SLIDOCK_INSTALL_CMAKEDIR})
+endif()

@@ -4,8 +4,9 @@
 
 #include "forms/Registry.h"
 
-// The shell checks the record's size; on the 32-bit build it is 36 bytes.
+// The shell checks the record's size: 36 bytes on the 32-bit build, 48 on the 64-bit one.
 static_assert(sizeof(void*) != 4 || sizeof(APPBARDATA) == 36);
+static_assert(sizeof(void*) != 8 || sizeof(APPBARDATA) == 48);
 
 TSlidock::TSlidock(TComponent* AOwner) : TComponent(AOwner) {
     FAppBarData.cbSize = sizeof(APPBARDATA);

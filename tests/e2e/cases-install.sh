@@ -4,18 +4,20 @@
 # it installs reaches no other case. Sourced by tests/e2e/run, after cases.sh (whose screen
 # looks it uses).
 #
-# Needs besides the suite's own: SLIDOCK_INSTALLER, SLIDOCK_ARCHIVE, SLIDOCK_VERSION and
-# SLIDOCK_VERSION_INFO (the probe that prints an executable's version resource).
+# Needs besides the suite's own: SLIDOCK_INSTALLER, SLIDOCK_ARCHIVE, SLIDOCK_VERSION,
+# SLIDOCK_SHIPPED_EXE (the executable as the installer and the archive of this build carry it)
+# and SLIDOCK_VERSION_INFO (the probe that prints an executable's version resource). The one
+# installer installs the build that fits the prefix: the 64-bit program in a 64-bit prefix.
 
+readonly PACKAGES_HINT="build the target installer of the mingw-x86_64 preset, then of mingw-i686"
 readonly UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Slidock'
 
 # The case's prefix, fresh from the run's. No display yet: the silent installer opens no
 # window.
 fresh_prefix() {
     local file
-    for file in "$SLIDOCK_INSTALLER" "$SLIDOCK_ARCHIVE" "$SLIDOCK_VERSION_INFO"; do
-        [ -f "$file" ] ||
-            fail "no $file: build it with 'cmake --build --preset mingw-i686 --target installer'"
+    for file in "$SLIDOCK_INSTALLER" "$SLIDOCK_ARCHIVE" "$SLIDOCK_SHIPPED_EXE" "$SLIDOCK_VERSION_INFO"; do
+        [ -f "$file" ] || fail "no $file: $PACKAGES_HINT"
     done
     # Wine's menu builder would copy the Start menu's shortcuts into this machine's desktop
     # menus: here they land in the case's folder.
@@ -56,8 +58,8 @@ expect_installed() {
     for file in Slidock.exe README.txt LICENSE.txt Uninstall.exe; do
         [ -f "$INSTALL_DIR/$file" ] || fail "no $file in $INSTALL_DIR"
     done
-    cmp -s "$INSTALL_DIR/Slidock.exe" "$SLIDOCK_EXE" ||
-        fail "the installed Slidock.exe is not the one built"
+    cmp -s "$INSTALL_DIR/Slidock.exe" "$SLIDOCK_SHIPPED_EXE" ||
+        fail "the installed Slidock.exe is not $SLIDOCK_SHIPPED_EXE"
     [ -f "$SHORTCUT" ] || fail "no Start menu shortcut at $SHORTCUT"
     local windows_dir
     windows_dir=$(winepath -w "$INSTALL_DIR" 2>/dev/null | tr -d '\r')
@@ -171,8 +173,10 @@ case_reinstall_and_uninstall() {
 }
 
 case_portable_archive() {
-    [ -f "$SLIDOCK_ARCHIVE" ] ||
-        fail "no $SLIDOCK_ARCHIVE: build it with 'cmake --build --preset mingw-i686 --target installer'"
+    local file
+    for file in "$SLIDOCK_ARCHIVE" "$SLIDOCK_SHIPPED_EXE"; do
+        [ -f "$file" ] || fail "no $file: $PACKAGES_HINT"
+    done
     local unpacked="$E2E_WORK/unpacked" top="Slidock-$SLIDOCK_VERSION"
     mkdir -p "$unpacked"
     (cd "$unpacked" && cmake -E tar xf "$SLIDOCK_ARCHIVE") || fail "cannot unpack $SLIDOCK_ARCHIVE"
@@ -180,8 +184,13 @@ case_portable_archive() {
     listing=$(cd "$unpacked" && find . -type f | sort | tr '\n' ' ')
     [ "$listing" = "./$top/LICENSE.txt ./$top/README.txt ./$top/Slidock.exe " ] ||
         fail "the archive holds $listing"
-    cmp -s "$unpacked/$top/Slidock.exe" "$SLIDOCK_EXE" ||
-        fail "the archive's Slidock.exe is not the one built"
+    cmp -s "$unpacked/$top/Slidock.exe" "$SLIDOCK_SHIPPED_EXE" ||
+        fail "the archive's Slidock.exe is not $SLIDOCK_SHIPPED_EXE"
     grep -q "^Slidock $SLIDOCK_VERSION" "$unpacked/$top/README.txt" ||
         fail "the archive's README.txt does not name version $SLIDOCK_VERSION"
+    # Shipped without debug sections: they stay in the build's Slidock.exe.debug.
+    local objdump=x86_64-w64-mingw32-objdump sections
+    command -v "$objdump" >/dev/null || fail "$objdump is missing: run scripts/setup"
+    sections=$("$objdump" -h "$unpacked/$top/Slidock.exe" | awk '$2 ~ /^\.debug_/ { print $2 }')
+    [ -z "$sections" ] || fail "the archive's Slidock.exe carries debug sections: ${sections//$'\n'/ }"
 }

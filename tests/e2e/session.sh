@@ -8,6 +8,7 @@
 
 # Not "shell": that desktop name would start Wine's own taskbar inside it.
 readonly DESKTOP_NAME=slidock
+E2E_WINE64_BIN=$(cd "$(dirname "${BASH_SOURCE[0]}")/wine64" && pwd)
 
 xvfb_pid=""
 
@@ -15,8 +16,13 @@ log() { printf 'e2e: %s\n' "$*" >&2; }
 
 now_ms() { date +%s%3N; }
 
+# E2E_WINE_ARCH: win32 (the default) for the 32-bit build, win64 for the 64-bit one, whose
+# prefixes are made and run by Wine's 64-bit loader (wine64/ put first on PATH).
 wine_env() {
-    export WINEPREFIX="$E2E_PREFIX" WINEARCH=win32 WINEDEBUG=-all
+    export WINEPREFIX="$E2E_PREFIX" WINEARCH="${E2E_WINE_ARCH:-win32}" WINEDEBUG=-all
+    if [ "$WINEARCH" = win64 ] && [[ $PATH != "$E2E_WINE64_BIN:"* ]]; then
+        export PATH="$E2E_WINE64_BIN:$PATH"
+    fi
     # No Mono or Gecko: their installers would ask to download and wait for an answer.
     export WINEDLLOVERRIDES="mscoree,mshtml="
 }
@@ -199,6 +205,11 @@ end_session() {
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    # A passed case's copy of the run's prefix goes, once its server has ended (a 64-bit
+    # prefix takes 1.3 GB, and the cases are many); a failed case's stays to be looked at.
+    if [ "$status" -eq 0 ] && [ -n "${E2E_DISPOSABLE_PREFIX:-}" ]; then
+        rm -rf "$E2E_DISPOSABLE_PREFIX"
     fi
     exit "$status"
 }

@@ -1,7 +1,7 @@
 // Pins every function of the platform boundary to one exact signature. The same file is
-// compiled against the simulated desktop's declarations and against the real Windows
-// headers (mingw-i686 build), so a declaration of ours that differs from the real API
-// fails to compile on one of the two; linking proves that each function exists.
+// compiled against the simulated desktop's declarations and against the real Windows headers
+// (the mingw-i686 and mingw-x86_64 builds), so a declaration of ours that differs from the
+// real API fails to compile on one of them; linking proves that each function exists.
 #include "platform/winapi.h"
 
 #include <cstdio>
@@ -120,6 +120,12 @@ const void* const kBoundaryFunctions[] = {
 
 static_assert(sizeof(void*) != 4 || sizeof(APPBARDATA) == 36,
               "APPBARDATA is 36 bytes on 32-bit Windows");
+static_assert(sizeof(void*) != 8 || sizeof(APPBARDATA) == 48,
+              "APPBARDATA is 48 bytes on 64-bit Windows");
+static_assert(sizeof(LONG_PTR) == sizeof(void*) && sizeof(WPARAM) == sizeof(void*) &&
+                  sizeof(LPARAM) == sizeof(void*) && sizeof(LRESULT) == sizeof(void*) &&
+                  sizeof(UINT_PTR) == sizeof(void*),
+              "window longs, message parameters and answers, and timer ids are pointer-sized");
 static_assert(sizeof(RECT) == 16 && sizeof(POINT) == 8, "RECT and POINT hold 32-bit LONGs");
 static_assert(ABM_WINDOWPOSCHANGED == 9 && ABN_FULLSCREENAPP == 2 && ABS_ALWAYSONTOP == 2);
 static_assert(WM_USER + 10 == 1034 && WM_WINDOWPOSCHANGED == 0x47 && WM_SHOWWINDOW == 0x18);

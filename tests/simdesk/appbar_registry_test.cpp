@@ -160,6 +160,7 @@ TEST_P(WrongInputTest, AnswersAndTouchesNothing) {
     EXPECT_EQ(host.workAreaChanges, workAreaChanges);
 }
 
+constexpr DWORD kOtherLayoutsSize = sizeof(void*) == 8 ? 36 : 48;
 const APPBARDATA kRegistered = record(window(1), ABE_LEFT, {0, 0, 1024, 768});
 const APPBARDATA kStranger = record(window(7), ABE_LEFT, {0, 0, 1024, 768});
 APPBARDATA autoHideRecord(APPBARDATA data) {
@@ -176,6 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WrongCase{"NewTooSmall", ABM_NEW, withSize(record(window(3)), sizeof(APPBARDATA) - 1)},
         WrongCase{"RemoveTooBig", ABM_REMOVE, withSize(kRegistered, sizeof(APPBARDATA) + 4)},
+        // The record as the other build lays it out: 36 bytes on a 64-bit desktop, 48 on a
+        // 32-bit one.
+        WrongCase{"NewOtherLayoutsSize", ABM_NEW, withSize(record(window(3)), kOtherLayoutsSize)},
+        WrongCase{"SetPosOtherLayoutsSize", ABM_SETPOS, withSize(kRegistered, kOtherLayoutsSize)},
         WrongCase{"QueryZeroSize", ABM_QUERYPOS, withSize(kRegistered, 0)},
         WrongCase{"SetPosWrongSize", ABM_SETPOS, withSize(kRegistered, 36 - 4)},
         WrongCase{"StateWrongSize", ABM_GETSTATE, withSize(kRegistered, 1)},
