@@ -156,6 +156,12 @@ MSG mouseMessage(State& state, const Route& route, const InputEvent& event, UINT
                event.at};
 }
 
+// The event at `index` leaves the queue: the key state becomes that of the event taken.
+void consume(State& state, size_t index, const InputEvent& event) {
+    state.input.erase(state.input.begin() + static_cast<std::ptrdiff_t>(index));
+    applyKeyState(state, event);
+}
+
 // Takes the mouse event at `index` if the filter lets it through. Returns whether it gave a
 // message; `gone` says that the event left the queue without one (swallowed, on the frame,
 // or for no window any more).
@@ -165,8 +171,7 @@ bool takeMouse(State& state, size_t index, MSG& message, HWND filter, UINT first
     const Route route = routeMouse(state, event);
     gone = false;
     if (route.window == nullptr) {
-        state.input.erase(state.input.begin() + static_cast<std::ptrdiff_t>(index));
-        applyKeyState(state, event);
+        consume(state, index, event);
         gone = true;
         return false;
     }
@@ -181,8 +186,7 @@ bool takeMouse(State& state, size_t index, MSG& message, HWND filter, UINT first
         message = mouseMessage(state, route, event, wanted);
         return true;
     }
-    state.input.erase(state.input.begin() + static_cast<std::ptrdiff_t>(index));
-    applyKeyState(state, event);
+    consume(state, index, event);
     const bool swallowed = isPress(event.message) && activateByPress(state, route);
     if (!route.captured && state.find(route.window) != nullptr)
         sendMessage(state, route.window, WM_SETCURSOR, reinterpret_cast<WPARAM>(route.window),
@@ -203,8 +207,7 @@ bool takeKey(State& state, size_t index, MSG& message, HWND filter, UINT first, 
     const Route route = routeKey(state, event);
     gone = false;
     if (route.window == nullptr) {
-        state.input.erase(state.input.begin() + static_cast<std::ptrdiff_t>(index));
-        applyKeyState(state, event);
+        consume(state, index, event);
         gone = true;
         return false;
     }
@@ -213,8 +216,7 @@ bool takeKey(State& state, size_t index, MSG& message, HWND filter, UINT first, 
         MSG{route.window, route.message, event.key, event.keyData, static_cast<DWORD>(event.time),
             event.at};
     if (remove) {
-        state.input.erase(state.input.begin() + static_cast<std::ptrdiff_t>(index));
-        applyKeyState(state, event);
+        consume(state, index, event);
     }
     return true;
 }
