@@ -37,25 +37,7 @@ wide_pixel() {  # x y -> six hex digits
 }
 
 # Prints each "x,y=colour" or "x,y!colour" point that the last wide capture does not show.
-wide_mismatches() {
-    local point x rest y sign name want got bad=0
-    for point in "$@"; do
-        x=${point%%,*}
-        rest=${point#*,}
-        y=${rest%%[=!]*}
-        sign=${rest:${#y}:1}
-        name=${rest:${#y}+1}
-        want=${COLOUR[$name]:?"no colour named $name"}
-        got=$(wide_pixel "$x" "$y")
-        if { [ "$sign" = "=" ] && [ "$got" != "$want" ]; } ||
-            { [ "$sign" = "!" ] && [ "$got" = "$want" ]; }; then
-            printf '  (%s, %s) is %s, %s %s (%s)\n' "$x" "$y" "$got" \
-                "$([ "$sign" = "=" ] && echo not || echo still)" "$want" "$name"
-            bad=1
-        fi
-    done
-    return "$bad"
-}
+wide_mismatches() { mismatches_read wide_pixel "$@"; }
 
 wide_expect_within() {  # timeout_ms description point...
     local timeout=$1 what=$2 start

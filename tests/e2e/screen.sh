@@ -41,8 +41,12 @@ save_screenshot() {  # name
 # colour but that one), with the colours named in COLOUR ----
 
 # Prints each point of a look that the last capture does not show; succeeds when none.
-mismatches() {
-    local point x rest y sign name want got bad=0
+mismatches() { mismatches_read pixel "$@"; }
+
+# The same, with the pixels read by READER x y (a screen of another size reads its own).
+mismatches_read() {  # reader point...
+    local reader=$1 point x rest y sign name want got bad=0
+    shift
     for point in "$@"; do
         x=${point%%,*}
         rest=${point#*,}
@@ -50,7 +54,7 @@ mismatches() {
         sign=${rest:${#y}:1}
         name=${rest:${#y}+1}
         want=${COLOUR[$name]:?"no colour named $name"}
-        got=$(pixel "$x" "$y")
+        got=$("$reader" "$x" "$y")
         if [ "$sign" = "=" ] && [ "$got" != "$want" ]; then
             printf '  (%s, %s) is %s, not %s (%s)\n' "$x" "$y" "$got" "$want" "$name"
             bad=1
