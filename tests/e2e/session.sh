@@ -206,11 +206,6 @@ end_session() {
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     fi
-    # A passed case's copy of the run's prefix goes, once its server has ended (a 64-bit
-    # prefix takes 1.3 GB, and the cases are many); a failed case's stays to be looked at.
-    if [ "$status" -eq 0 ] && [ -n "${E2E_DISPOSABLE_PREFIX:-}" ]; then
-        rm -rf "$E2E_DISPOSABLE_PREFIX"
-    fi
     exit "$status"
 }
 

@@ -26,9 +26,11 @@ void WriteLine(int fd, std::string line) {
 }
 
 // A session that takes this long has hung; the alarm ends it as a failure. A session takes
-// well under a second, also under the sanitizers; the limit is kept far below the test's
-// timeout, so that a hang is shrunk and printed like any other failure.
-constexpr unsigned kSessionLimitSeconds = 5;
+// well under a second, also under the sanitizers, but the alarm counts wall time, and one
+// with a window of the largest framebuffers on a machine busy with the rest of the suite took
+// over 5 s: the limit leaves room for that and stays far below the test's timeout, so that a
+// hang is still shrunk and printed like any other failure.
+constexpr unsigned kSessionLimitSeconds = 20;
 
 [[noreturn]] void RunChild(const Plan& plan, int fd, bool quiet) {
     alarm(kSessionLimitSeconds);
