@@ -37,6 +37,7 @@ WindowInfo describe(const State& state, const Window& window) {
     info.otherProgram = window.otherProgram;
     info.owner = window.owner;
     info.parent = window.child() ? window.parent : nullptr;
+    info.region = window.region;
     return info;
 }
 

@@ -128,6 +128,7 @@ struct WindowInfo {
     bool otherProgram = false;  // belongs to another program (taskbar, shell, other windows)
     HWND owner = nullptr;
     HWND parent = nullptr;
+    std::optional<RECT> region;  // SetWindowRgn's, in window coordinates
 };
 
 // One entry of the desktop's log: a call of the shell or a change of a window's place or
@@ -152,7 +153,7 @@ struct WindowChange {
 struct GdiCounts {
     uint64_t contextsOpened = 0;  // GetDC and BeginPaint
     uint64_t selections = 0;      // SelectObject calls
-    uint64_t objectsMade = 0;     // pens, brushes and fonts created
+    uint64_t objectsMade = 0;     // pens, brushes, fonts and regions created
 };
 
 struct TraceEntry {

@@ -76,6 +76,7 @@ struct Window {
     std::string text;
     RECT rect{};   // screen coordinates for top-level windows, the parent's client area's else
     Insets frame;  // fixed at creation and on SWP_FRAMECHANGED, as Windows does
+    std::optional<RECT> region;  // SetWindowRgn's, in window coordinates; none shows it whole
     std::vector<HWND> children;  // topmost first
     bool otherProgram = false;
     OtherWindowKind otherKind = OtherWindowKind::ordinary;
@@ -300,6 +301,8 @@ bool visibleOnScreen(const State& state, const Window& window);  // it and every
 Window* topLevelOf(State& state, Window& window);
 bool isDescendant(const State& state, HWND ancestor, HWND window);
 bool rectsEqual(const RECT& a, const RECT& b);
+// The window's region on the screen; none for a window shown whole (WindowRegions.cpp).
+std::optional<RECT> regionOnScreen(const State& state, const Window& window);
 
 // ---- Monitors (Monitors.cpp) ----
 void addFirstMonitors(State& state, const DesktopConfig& config);

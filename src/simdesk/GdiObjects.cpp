@@ -64,6 +64,14 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) {
     return static_cast<HFONT>(GdiTable::instance().add(object));
 }
 
+// Only rectangular regions exist here; the corners are put in order, as GDI does.
+HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
+    GdiObject object;
+    object.kind = GdiKind::region;
+    object.region = RECT{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    return static_cast<HRGN>(GdiTable::instance().add(object));
+}
+
 // OEM_FIXED_FONT (10), ANSI_FIXED_FONT (11), DEVICE_DEFAULT_FONT (14), DEFAULT_PALETTE (15),
 // SYSTEM_FIXED_FONT (16), DC_BRUSH (18) and DC_PEN (19) exist on Windows but not here; any
 // other index has no object on Windows either, and gets its answer, NULL.
@@ -82,6 +90,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     simdesk::DcState* dc = table.findDc(hdc);
     GdiObject* object = table.find(h);
     if (dc == nullptr || object == nullptr) return nullptr;
+    if (object->kind == GdiKind::region) notImplemented("SelectObject", "a region (a clip region)");
     HGDIOBJ* slot = object->kind == GdiKind::pen     ? &dc->pen
                     : object->kind == GdiKind::brush ? &dc->brush
                                                      : &dc->font;

@@ -14,7 +14,7 @@
 
 namespace simdesk {
 
-enum class GdiKind : uint32_t { pen = 1, brush = 2, font = 3, dc = 4 };
+enum class GdiKind : uint32_t { pen = 1, brush = 2, font = 3, dc = 4, region = 5 };
 
 struct PenData {
     int style = PS_SOLID;
@@ -35,6 +35,7 @@ struct GdiObject {
     PenData pen;
     BrushData brush;
     FontSpec font;
+    RECT region{};  // a rectangular region, the only kind there is here
 };
 
 struct DcState {

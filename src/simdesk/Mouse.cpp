@@ -96,6 +96,9 @@ Hit hitTest(State& state, POINT point, const std::vector<HWND>& passed) {
         if (window == nullptr || (window->style & WS_VISIBLE) == 0 ||
             !contains(screenRect(state, *window), point))
             continue;
+        // What the window's region leaves out belongs to the windows beneath.
+        const std::optional<RECT> region = regionOnScreen(state, *window);
+        if (region && !contains(*region, point)) continue;
         hit.topLevel = hit.target = handle;
         for (HWND child = childAt(state, *window, point, passed); child != nullptr;
              child = childAt(state, state.get(child), point, passed))

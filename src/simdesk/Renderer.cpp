@@ -4,7 +4,8 @@
 // active window), its client framebuffer and its children on it, clipped to their parents.
 // Other programs' windows are drawn here as they would draw themselves: the bare desktop in
 // the desktop colour, the taskbar as a button-face bar with a button per window, other windows
-// with a white client area. Caption buttons and window icons are not drawn.
+// with a white client area. A window region clips the window and its children. Caption
+// buttons and window icons are not drawn.
 #include <algorithm>
 
 #include "simdesk/DesktopState.h"
@@ -147,7 +148,9 @@ class Renderer {
         }
     }
 
-    void draw(const Window& window, const RECT& clip) {
+    void draw(const Window& window, const RECT& within) {
+        const std::optional<RECT> region = regionOnScreen(state_, window);
+        const RECT clip = region ? intersection(within, shifted(*region)) : within;
         const RECT rect = shifted(screenRect(state_, window));
         const RECT client = shifted(screenClientRect(state_, window));
         const RECT inside = intersection(clip, client);

@@ -169,7 +169,8 @@ BOOL placeWindow(State& state, HWND handle, HWND insertAfter, int x, int y, int 
     settleFlags(state, *window, pos);
     const Applied applied = apply(state, *window, pos);
     logChange(state, *window, pos, asked, applied.before, call,
-              std::strcmp(call, "MoveWindow") == 0 || std::strcmp(call, "SetWindowPos") == 0);
+              std::strcmp(call, "MoveWindow") == 0 || std::strcmp(call, "SetWindowPos") == 0 ||
+                  std::strcmp(call, "SetWindowRgn") == 0);
     activateInside(state, handle, pos);
     if ((pos.flags & SWP_SHOWWINDOW) != 0) eraseNow(state, handle);
     if (applied.resized && (pos.flags & SWP_NOREDRAW) == 0) redrawNow(state, handle);

@@ -108,7 +108,10 @@ class TSlidock : public TComponent {
     static std::string MonitorDeviceAt(POINT Point);  // the nearest monitor's device name
     bool MonitorPresent() const;                      // the edge bar's monitor is still there
     std::string CurrentMonitorDevice() const;         // the edge bar's monitor's device name
+    bool MeetsOtherMonitor(const RECT& Rect) const;   // a monitor other than its own
     RECT ClaimOnMonitor(const RECT& Claim) const;
+    // Clips the form to its monitor with a window region while it reaches onto another.
+    void ClipToMonitor();
 
     // ---- Docking ----
     void ApplySide();
@@ -215,6 +218,9 @@ class TSlidock : public TComponent {
     // per-monitor message, on that monitor's rectangle.
     std::string FMonitorDevice;
     std::string FDropMonitor;
+    // The window region the component gave the form (window coordinates), if any.
+    bool FClipped = false;
+    RECT FClip{};
     bool FAutoHideEx = false;
     RECT FAutoHideMonitor{};
     // Written while a drag showed another side; the drop applies them.

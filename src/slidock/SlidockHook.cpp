@@ -152,6 +152,7 @@ void TSlidock::AppBarCallback(TMessage& Message) {
 // of it until the drop, and a desktop bar is not the shell's concern. A move may have taken
 // the window to a monitor of another DPI.
 void TSlidock::OwnerPosChanged() {
+    ClipToMonitor();
     if (FInDrag) return;
     if (!FPlacing) CheckWindowDpi();
     if (FScreenSide == ssOnDesktop) return;

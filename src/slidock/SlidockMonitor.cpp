@@ -120,15 +120,48 @@ void TSlidock::SetMonitor(const std::string& Device, const RECT& Place) {
     if (FScreenSide != ssOnDesktop) Reapply();
 }
 
+bool TSlidock::MeetsOtherMonitor(const RECT& Rect) const {
+    RECT mark = MonitorRect();
+    EnumDisplayMonitors(nullptr, &Rect, MeetsOther, reinterpret_cast<LPARAM>(&mark));
+    return mark.left == mark.right;
+}
+
+// A hidden or sliding edge bar on an edge shared with another monitor would show the rest of
+// its form there, and take the pointer there: it is clipped to the part on its own monitor.
+// Nothing is asked of the window while nothing changes, so on one monitor never.
+void TSlidock::ClipToMonitor() {
+    if (FForm == nullptr || !FForm->HandleAllocated()) return;
+    RECT form{};
+    GetWindowRect(FForm->Handle(), &form);
+    // A slide step looks no further than the metrics on one monitor, and allocates nothing.
+    const bool clip = FScreenSide != ssOnDesktop && !FInDrag &&
+                      GetSystemMetrics(SM_CMONITORS) > 1 && MeetsOtherMonitor(form);
+    RECT part{};
+    if (clip) {
+        const RECT own = MonitorRect();
+        part.left = std::max(form.left, own.left) - form.left;
+        part.top = std::max(form.top, own.top) - form.top;
+        part.right = std::max(std::min(form.right, own.right) - form.left, part.left);
+        part.bottom = std::max(std::min(form.bottom, own.bottom) - form.top, part.top);
+    }
+    const bool same = part.left == FClip.left && part.top == FClip.top &&
+                      part.right == FClip.right && part.bottom == FClip.bottom;
+    if (clip == FClipped && (!clip || same)) return;
+    // Written first: the window hears of its new region as of a change of its place.
+    FClipped = clip;
+    FClip = part;
+    SetWindowRgn(FForm->Handle(),
+                 clip ? CreateRectRgn(part.left, part.top, part.right, part.bottom) : nullptr,
+                 TRUE);
+}
+
 // The part of a claim that lies on the bar's monitor. A claim on the left or top edge reaches
 // past the monitor by the hidden part of the form; on an edge shared with another monitor that
 // part would lie on the neighbour, and the shell, which judges a rectangle's monitor by the
 // area they share, would take the claim for the neighbour's.
 RECT TSlidock::ClaimOnMonitor(const RECT& Claim) const {
+    if (!MeetsOtherMonitor(Claim)) return Claim;
     const RECT own = MonitorRect();
-    RECT mark = own;
-    EnumDisplayMonitors(nullptr, &Claim, MeetsOther, reinterpret_cast<LPARAM>(&mark));
-    if (mark.left != mark.right) return Claim;
     return RECT{std::max(Claim.left, own.left), std::max(Claim.top, own.top),
                 std::min(Claim.right, own.right), std::min(Claim.bottom, own.bottom)};
 }

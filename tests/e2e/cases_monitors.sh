@@ -92,6 +92,25 @@ case_monitors_second_right() {
     exit_on_monitors 2280 900
 }
 
+# The primary's right edge is shared with the second monitor: hidden, the bar's form reaches
+# 48 pixels onto it, clipped away by its window region. Nothing of it shows there, the pointer
+# there opens nothing (the watch looks every 500 ms), and a touch of the strip opens it.
+mapfile -t NOTHING_BESIDE_STRIP < <(look 1024=root 1050=root 1071=root)
+case_monitors_shared_edge() {
+    start_on_monitors
+    click 400 350
+    wide_expect_within 3000 "the bar hidden on the primary's right edge, nothing on the second" \
+        "${BAR_HIDDEN_RIGHT[@]}" "${NOTHING_BESIDE_STRIP[@]}"
+    xdotool mousemove 1040 400
+    sleep 1.5
+    wide_expect_within 1000 "the bar still hidden with the pointer beside its strip" \
+        "${BAR_HIDDEN_RIGHT[@]}" "${NOTHING_BESIDE_STRIP[@]}"
+    xdotool mousemove 1023 400
+    wide_expect_within 3000 "the bar open at a touch of its strip" "${BAR_OPEN_RIGHT[@]}" \
+        "${NOTHING_BESIDE_STRIP[@]}"
+    exit_on_monitors 1000 600
+}
+
 # Right after a drop on an edge, Wine without a virtual desktop may still hold the bar's window
 # at the place where docking first put it, just beyond the edge (the (-50, 0, 0, 768) seen
 # after a drop on the left edge), while the X server shows it in its strip: a press there then

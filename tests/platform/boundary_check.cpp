@@ -90,6 +90,8 @@ const void* const kBoundaryFunctions[] = {
     SIGNATURE(HGDIOBJ, GetStockObject, (int)),
     SIGNATURE(HGDIOBJ, SelectObject, (HDC, HGDIOBJ)),
     SIGNATURE(BOOL, DeleteObject, (HGDIOBJ)),
+    SIGNATURE(HRGN, CreateRectRgn, (int, int, int, int)),
+    SIGNATURE(int, SetWindowRgn, (HWND, HRGN, BOOL)),
     SIGNATURE(BOOL, MoveToEx, (HDC, int, int, LPPOINT)),
     SIGNATURE(BOOL, LineTo, (HDC, int, int)),
     SIGNATURE(int, FillRect, (HDC, const RECT*, HBRUSH)),

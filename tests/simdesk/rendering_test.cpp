@@ -101,3 +101,25 @@ TEST_F(RenderingTest, ScreenshotWritesAPng) {
 }
 
 }  // namespace
+
+// The region is in window coordinates: the window stands at (100, 100), so (0, 0, 50, 100)
+// keeps the screen's (100, 100, 150, 200) of it. What it leaves out shows and takes the
+// pointer as the window beneath, here the bare desktop.
+TEST_F(RenderingTest, AWindowRegionClipsDrawingAndThePointer) {
+    const HRGN region = CreateRectRgn(50, 100, 0, 0);
+    ASSERT_EQ(SetWindowRgn(framed, region, TRUE), 1);
+    EXPECT_EQ(DeleteObject(region), FALSE) << "the window owns the region";
+    EXPECT_EQ(desktop.info(framed)->region, (RECT{0, 0, 50, 100}));
+    const simdesk::Surface screen = desktop.renderScreen();
+    EXPECT_EQ(screen.at(113, 131), 0xFF0000u) << "the child inside the region";
+    EXPECT_EQ(screen.at(140, 150), 0x00FF00u) << "the client inside the region";
+    EXPECT_EQ(screen.at(160, 150), kDesktop) << "the client past the region";
+    desktop.click(140, 150);
+    EXPECT_EQ(desktop.activeWindow(), framed);
+    desktop.click(160, 150);
+    EXPECT_EQ(desktop.activeWindow(), desktop.shellWindow());
+    ASSERT_EQ(SetWindowRgn(framed, nullptr, TRUE), 1);
+    EXPECT_FALSE(desktop.info(framed)->region.has_value());
+    EXPECT_EQ(desktop.screenPixel(160, 150), 0x00FF00u) << "whole again";
+    EXPECT_EQ(SetWindowRgn(nullptr, nullptr, TRUE), 0);
+}

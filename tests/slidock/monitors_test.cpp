@@ -1,7 +1,8 @@
 // The bar on several monitors: dragged to each edge of each monitor in two arrangements it
 // docks on that monitor's edge and claims there; auto-hiding it takes that edge's place and
 // hides to a strip on its own monitor; the watch counts another monitor as beyond; a monitor
-// that goes takes its bar to the primary, and a change of arrangement re-docks it.
+// that goes takes its bar to the primary, and a change of arrangement re-docks it; a hidden bar
+// on a shared edge shows and takes the pointer only on its own monitor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -260,6 +261,79 @@ TEST(SlidockMonitors, AFloatingBarStaysOnAMonitor) {
     EXPECT_EQ(rig.rect(), At(1675, 490, 80, 160));
     rig.desktop.removeMonitor(rig.desktop.monitors()[1].handle);
     EXPECT_EQ(rig.rect(), At(944, 490, 80, 160));
+}
+
+// A hidden bar on an edge the two monitors share: the form, 50 thick, would lie on the
+// neighbour but for its 2-pixel strip. Clipped to its own monitor, nothing of it shows or takes
+// the pointer there, so the pointer there reaches the desktop beneath and opens nothing; a
+// touch of the strip opens it, and open it stands whole again.
+class SlidockSharedEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(SlidockSharedEdge, AHiddenBarShowsAndTakesThePointerOnlyOnItsMonitor) {
+    constexpr simdesk::Pixel kDesktopColor = 0x3A6EA5;
+    const EdgeCase& c = GetParam();
+    BarRig rig(TwoMonitors(c.second, true));
+    rig.show();
+    Drag(rig, NearEdge(c.monitor, c.side));
+    rig.desktop.advance(200);
+    ASSERT_EQ(rig.rect(), OpenStrip(c.monitor, c.side));
+    EXPECT_FALSE(rig.desktop.info(rig.window())->region.has_value());
+    rig.letItClose();
+    const RECT form = rig.rect();
+    const RECT strip = Shared(form, c.monitor);
+    ASSERT_EQ(strip, OpenStrip(c.monitor, c.side, 2));
+    const RECT spill = Shared(form, c.monitor == kPrimary ? c.second : kPrimary);
+    ASSERT_FALSE(Empty(spill));
+    EXPECT_EQ(rig.desktop.info(rig.window())->region,
+              (RECT{strip.left - form.left, strip.top - form.top, strip.right - form.left,
+                    strip.bottom - form.top}));
+    const POINT onSpill = Middle(spill);
+    const POINT onStrip = Middle(strip);
+    EXPECT_EQ(rig.desktop.screenPixel(onSpill.x, onSpill.y), kDesktopColor);
+    EXPECT_NE(rig.desktop.screenPixel(onStrip.x, onStrip.y), kDesktopColor);
+
+    rig.desktop.movePointer(onSpill.x, onSpill.y);
+    rig.desktop.advance(600);
+    EXPECT_EQ(rig.rect(), form) << "the pointer on the neighbour opens nothing";
+    rig.desktop.click(onSpill.x, onSpill.y);
+    EXPECT_EQ(rig.desktop.activeWindow(), rig.desktop.shellWindow());
+
+    rig.desktop.movePointer(onStrip.x, onStrip.y);
+    rig.desktop.advance(600);
+    EXPECT_EQ(rig.rect(), OpenStrip(c.monitor, c.side));
+    EXPECT_FALSE(rig.desktop.info(rig.window())->region.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SharedEdges, SlidockSharedEdge,
+    ::testing::Values(EdgeCase{"PrimaryRightBesideSecond", kBeside, kPrimary, ssRight},
+                      EdgeCase{"SecondLeftBesidePrimary", kBeside, kBeside, ssLeft},
+                      EdgeCase{"PrimaryTopBelowSecond", kAbove, kPrimary, ssTop}),
+    CaseName());
+
+// On one monitor the form is never given a region: hidden, sliding, open, on each edge.
+TEST(SlidockMonitors, OnOneMonitorTheFormIsNeverClipped) {
+    RigOptions options;
+    options.setup = [](TSlidock& bar) {
+        bar.SetScreenSide(ssRight);
+        bar.SetAutoHide(true);
+    };
+    BarRig rig(options);
+    int regionCalls = 0;
+    rig.desktop.onTrace([&regionCalls](const simdesk::TraceEntry& entry) {
+        if (entry.call == "SetWindowRgn") ++regionCalls;
+    });
+    rig.show();
+    for (const TScreenSide side : {ssRight, ssLeft, ssTop, ssBottom}) {
+        rig.bar->SetScreenSide(side);
+        rig.letItClose();
+        const POINT touch = Middle(Shared(rig.rect(), kPrimary));
+        rig.desktop.movePointer(touch.x, touch.y);
+        rig.desktop.advance(600);
+        EXPECT_EQ(rig.rect(), OpenStrip(kPrimary, side)) << side;
+    }
+    EXPECT_EQ(regionCalls, 0);
+    EXPECT_FALSE(rig.desktop.info(rig.window())->region.has_value());
 }
 
 }  // namespace
