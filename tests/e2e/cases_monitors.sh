@@ -35,7 +35,7 @@ start_on_monitors() {
     forget_settings
     wine_env
     start_monitors
-    trap end_on_monitors EXIT
+    trap 'end_session_after plain_window.exe' EXIT
     (cd "$E2E_HELPERS" && exec wine plain_window.exe) >>"$E2E_WORK/wine.log" 2>&1 &
     COLOUR[green]=00a000
     wide_expect_within 30000 "the helper's window" 310,310=green
@@ -43,14 +43,6 @@ start_on_monitors() {
     (cd "$dir" && exec wine "$(basename "$SLIDOCK_EXE")") >>"$E2E_WORK/wine.log" 2>&1 &
     COLOUR[desktop]=$MONITORS_ROOT
     wide_expect_within 30000 "the bar open on the primary's right edge" "${BAR_OPEN_RIGHT[@]}"
-}
-
-end_on_monitors() {
-    local status=$? pid
-    for pid in $(wine_pids plain_window.exe); do kill "$pid" 2>/dev/null || true; done
-    set +e
-    (exit "$status")
-    end_session
 }
 
 # The bar's pop-up menu opens beside the pointer (flipped to its left at the right edge of the

@@ -19,24 +19,13 @@ start_beside_toolbar() {
     forget_settings
     wine_env
     start_display
-    trap end_beside_toolbar EXIT
+    trap 'end_session_after other_toolbar.exe' EXIT
     (cd "$E2E_HELPERS" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
         other_toolbar.exe) >>"$E2E_WORK/wine.log" 2>&1 &
     expect_within 30000 "the other toolbar on the right edge" 964,400=red 1023,400=red
     COLOUR[desktop]=$(pixel 10 $((SCREEN_H - 10)))
     launch_program
     expect_within 30000 "the bar open at the other toolbar's inner side" "${BAR_OPEN_INSIDE[@]}"
-}
-
-# The helper outlives the program: it is ended first, so that the session's shutdown finds
-# only what a case left behind.
-end_beside_toolbar() {
-    local status=$? pid
-    for pid in $(wine_pids other_toolbar.exe); do kill "$pid" 2>/dev/null || true; done
-    # end_session reads the case's status from $?; errexit would stop the trap right here.
-    set +e
-    (exit "$status")
-    end_session
 }
 
 case_beside_toolbar() {

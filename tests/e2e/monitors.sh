@@ -18,15 +18,7 @@ start_monitors() {
     Xephyr -displayfd 3 +xinerama -extension RANDR -screen 1024x768+0+0 \
         -screen 1280x1024+1024+0 -nolisten tcp -noreset 3>"$fd_file" >"$E2E_WORK/xephyr.log" 2>&1 &
     monitors_pid=$!
-    local deadline=$(($(now_ms) + 10000))
-    until [ -s "$fd_file" ]; do
-        if [ "$(now_ms)" -gt "$deadline" ] || ! kill -0 "$monitors_pid" 2>/dev/null; then
-            fail "Xephyr did not start (see $E2E_WORK/xephyr.log)"
-        fi
-        sleep 0.05
-    done
-    DISPLAY=":$(head -n1 "$fd_file")"
-    export DISPLAY
+    use_display_of "$fd_file" "$monitors_pid" Xephyr "$E2E_WORK/xephyr.log"
     xsetroot -solid "#$MONITORS_ROOT" || fail "xsetroot could not paint the root"
 }
 

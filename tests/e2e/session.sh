@@ -38,16 +38,22 @@ start_display_sized() {  # width height
     Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset \
         3>"$fd_file" >"$E2E_WORK/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    use_display_of "$fd_file" "$xvfb_pid" Xvfb "$E2E_WORK/xvfb.log"
+    shot="$E2E_WORK/screen.rgb"
+}
+
+# Waits until the X server PID has written its display number into FD_FILE (-displayfd) and
+# makes it the DISPLAY; fails if the server ends or takes over 10 s.
+use_display_of() {  # fd_file pid name log
     local deadline=$(($(now_ms) + 10000))
-    until [ -s "$fd_file" ]; do
-        if [ "$(now_ms)" -gt "$deadline" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-            fail "Xvfb did not start (see $E2E_WORK/xvfb.log)"
+    until [ -s "$1" ]; do
+        if [ "$(now_ms)" -gt "$deadline" ] || ! kill -0 "$2" 2>/dev/null; then
+            fail "$3 did not start (see $4)"
         fi
         sleep 0.05
     done
-    DISPLAY=":$(head -n1 "$fd_file")"
+    DISPLAY=":$(head -n1 "$1")"
     export DISPLAY
-    shot="$E2E_WORK/screen.rgb"
 }
 
 # ---- The pointer ----
@@ -185,6 +191,17 @@ expect_program_ended() {
 }
 
 # The EXIT trap: whatever a case left running is ended, by this prefix's own wineserver.
+# A case's EXIT trap when a helper program of its own ran beside the bar: the helper outlives
+# the program, so it is ended first and the session's shutdown finds only what the case left.
+end_session_after() {  # helper.exe
+    local status=$? pid
+    for pid in $(wine_pids "$1"); do kill "$pid" 2>/dev/null || true; done
+    # end_session reads the case's status from $?; errexit would stop the trap right here.
+    set +e
+    (exit "$status")
+    end_session
+}
+
 end_session() {
     local status=$?
     trap - EXIT

@@ -353,4 +353,15 @@ std::string describe(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
            printf(" %lu %ld", static_cast<unsigned long>(wParam), static_cast<long>(lParam));
 }
 
+APPBARDATA appBarRecord(HWND window, UINT edge, RECT rect, LPARAM lParam) {
+    APPBARDATA data{};
+    data.cbSize = sizeof(APPBARDATA);
+    data.hWnd = window;
+    data.uCallbackMessage = appBarCallback;
+    data.uEdge = edge;
+    data.rc = rect;
+    data.lParam = lParam;
+    return data;
+}
+
 }  // namespace probe

@@ -90,5 +90,7 @@ void useInjector(const std::string& logPath);
 
 // The message the probes' desktop toolbars are notified with.
 constexpr UINT appBarCallback = WM_USER + 10;
+// A desktop toolbar record of `window` for `edge`, notified with appBarCallback.
+APPBARDATA appBarRecord(HWND window, UINT edge, RECT rect = {}, LPARAM lParam = 0);
 
 }  // namespace probe

@@ -23,17 +23,6 @@ const char* messageName(DWORD message) {
     return message < sizeof names / sizeof names[0] ? names[message] : "ABM_?";
 }
 
-APPBARDATA record(HWND window, UINT edge, RECT rect = {}, LPARAM lParam = 0) {
-    APPBARDATA data{};
-    data.cbSize = sizeof(APPBARDATA);
-    data.hWnd = window;
-    data.uCallbackMessage = probe::appBarCallback;
-    data.uEdge = edge;
-    data.rc = rect;
-    data.lParam = lParam;
-    return data;
-}
-
 std::string rectText(const RECT& rect) {
     char text[64];
     std::snprintf(text, sizeof text, "%ld,%ld,%ld,%ld", static_cast<long>(rect.left),
@@ -65,8 +54,8 @@ UINT_PTR send(DWORD message, APPBARDATA data, const char* what) {
 void unregistered(HWND stranger) {
     const RECT screen{0, 0, 1024, 768};
     for (DWORD message : {ABM_REMOVE, ABM_QUERYPOS, ABM_SETPOS, ABM_ACTIVATE, ABM_WINDOWPOSCHANGED})
-        send(message, record(stranger, ABE_RIGHT, screen), "unregistered");
-    send(ABM_GETAUTOHIDEBAR, record(stranger, ABE_RIGHT), "unregistered");
+        send(message, probe::appBarRecord(stranger, ABE_RIGHT, screen), "unregistered");
+    send(ABM_GETAUTOHIDEBAR, probe::appBarRecord(stranger, ABE_RIGHT), "unregistered");
 }
 
 void logWorkArea() {
@@ -85,11 +74,15 @@ void proposals(HWND b) {
         {{1100, 0, 1200, 768}, "off the screen"},
         {{0, 0, 50, 768}, "narrow, at the far side"},
     };
-    for (const auto& [rect, what] : rights) send(ABM_QUERYPOS, record(b, ABE_RIGHT, rect), what);
-    send(ABM_QUERYPOS, record(b, ABE_BOTTOM, {0, 700, 1024, 768}), "on the bottom edge");
-    send(ABM_QUERYPOS, record(b, ABE_LEFT, {0, 0, 1024, 768}), "on the left edge");
-    send(ABM_QUERYPOS, record(b, 7, {0, 0, 1024, 768}), "on an edge that does not exist");
-    send(ABM_SETPOS, record(b, 7, {0, 0, 1024, 768}), "on an edge that does not exist");
+    for (const auto& [rect, what] : rights)
+        send(ABM_QUERYPOS, probe::appBarRecord(b, ABE_RIGHT, rect), what);
+    send(ABM_QUERYPOS, probe::appBarRecord(b, ABE_BOTTOM, {0, 700, 1024, 768}),
+         "on the bottom edge");
+    send(ABM_QUERYPOS, probe::appBarRecord(b, ABE_LEFT, {0, 0, 1024, 768}), "on the left edge");
+    send(ABM_QUERYPOS, probe::appBarRecord(b, 7, {0, 0, 1024, 768}),
+         "on an edge that does not exist");
+    send(ABM_SETPOS, probe::appBarRecord(b, 7, {0, 0, 1024, 768}),
+         "on an edge that does not exist");
 }
 
 }  // namespace
@@ -101,38 +94,39 @@ void runProbe() {
     probe::pump();
 
     unregistered(stranger);
-    send(ABM_NEW, record(a, ABE_RIGHT), "A");
-    send(ABM_NEW, record(a, ABE_RIGHT), "A again");
-    send(ABM_QUERYPOS, record(a, ABE_RIGHT, {0, 0, 1024, 768}), "A");
-    send(ABM_SETPOS, record(a, ABE_RIGHT, {964, 0, 1024, 768}), "A");
+    send(ABM_NEW, probe::appBarRecord(a, ABE_RIGHT), "A");
+    send(ABM_NEW, probe::appBarRecord(a, ABE_RIGHT), "A again");
+    send(ABM_QUERYPOS, probe::appBarRecord(a, ABE_RIGHT, {0, 0, 1024, 768}), "A");
+    send(ABM_SETPOS, probe::appBarRecord(a, ABE_RIGHT, {964, 0, 1024, 768}), "A");
     logWorkArea();
-    send(ABM_GETSTATE, record(a, ABE_RIGHT), "A");
-    send(ABM_NEW, record(b, ABE_RIGHT), "B");
+    send(ABM_GETSTATE, probe::appBarRecord(a, ABE_RIGHT), "A");
+    send(ABM_NEW, probe::appBarRecord(b, ABE_RIGHT), "B");
     proposals(b);
-    send(ABM_SETPOS, record(b, ABE_RIGHT, {904, 0, 964, 768}), "B beside A");
-    send(ABM_SETPOS, record(b, ABE_RIGHT, {904, 0, 964, 768}), "B again, the same");
-    send(ABM_SETPOS, record(b, ABE_RIGHT, {904, 0, 1000, 768}), "B reaching over A");
-    send(ABM_QUERYPOS, record(a, ABE_RIGHT, {0, 0, 1024, 768}), "A, the whole screen");
-    send(ABM_SETPOS, record(b, ABE_RIGHT, {904, 0, 964, 768}), "B beside A again");
-    send(ABM_ACTIVATE, record(b, ABE_RIGHT), "B");
-    send(ABM_WINDOWPOSCHANGED, record(b, ABE_RIGHT), "B");
-    send(ABM_SETAUTOHIDEBAR, record(b, ABE_LEFT, {}, 1), "B on the left");
-    send(ABM_GETAUTOHIDEBAR, record(b, ABE_LEFT), "of the left edge");
-    send(ABM_SETAUTOHIDEBAR, record(b, ABE_LEFT, {}, 0), "B gives the left up");
-    send(ABM_GETAUTOHIDEBAR, record(b, ABE_LEFT), "of the left edge");
+    send(ABM_SETPOS, probe::appBarRecord(b, ABE_RIGHT, {904, 0, 964, 768}), "B beside A");
+    send(ABM_SETPOS, probe::appBarRecord(b, ABE_RIGHT, {904, 0, 964, 768}), "B again, the same");
+    send(ABM_SETPOS, probe::appBarRecord(b, ABE_RIGHT, {904, 0, 1000, 768}), "B reaching over A");
+    send(ABM_QUERYPOS, probe::appBarRecord(a, ABE_RIGHT, {0, 0, 1024, 768}), "A, the whole screen");
+    send(ABM_SETPOS, probe::appBarRecord(b, ABE_RIGHT, {904, 0, 964, 768}), "B beside A again");
+    send(ABM_ACTIVATE, probe::appBarRecord(b, ABE_RIGHT), "B");
+    send(ABM_WINDOWPOSCHANGED, probe::appBarRecord(b, ABE_RIGHT), "B");
+    send(ABM_SETAUTOHIDEBAR, probe::appBarRecord(b, ABE_LEFT, {}, 1), "B on the left");
+    send(ABM_GETAUTOHIDEBAR, probe::appBarRecord(b, ABE_LEFT), "of the left edge");
+    send(ABM_SETAUTOHIDEBAR, probe::appBarRecord(b, ABE_LEFT, {}, 0), "B gives the left up");
+    send(ABM_GETAUTOHIDEBAR, probe::appBarRecord(b, ABE_LEFT), "of the left edge");
 
-    send(ABM_GETTASKBARPOS, record(b, ABE_RIGHT), "B");
-    send(ABM_SETAUTOHIDEBAR, record(stranger, ABE_TOP, {}, 1), "S, unregistered, on the top");
-    send(ABM_GETAUTOHIDEBAR, record(b, ABE_TOP), "of the top edge");
+    send(ABM_GETTASKBARPOS, probe::appBarRecord(b, ABE_RIGHT), "B");
+    send(ABM_SETAUTOHIDEBAR, probe::appBarRecord(stranger, ABE_TOP, {}, 1),
+         "S, unregistered, on the top");
+    send(ABM_GETAUTOHIDEBAR, probe::appBarRecord(b, ABE_TOP), "of the top edge");
 
     probe::log("-- destroy A without ABM_REMOVE");
     DestroyWindow(a);
     probe::pump();
-    send(ABM_QUERYPOS, record(b, ABE_RIGHT, {0, 0, 1024, 768}), "B, the whole screen");
-    send(ABM_SETAUTOHIDEBAR, record(b, ABE_LEFT, {}, 1), "B on the left");
-    send(ABM_REMOVE, record(b, ABE_RIGHT), "B");
-    send(ABM_GETAUTOHIDEBAR, record(b, ABE_LEFT), "of the left edge, B removed");
-    send(ABM_REMOVE, record(b, ABE_RIGHT), "B again");
+    send(ABM_QUERYPOS, probe::appBarRecord(b, ABE_RIGHT, {0, 0, 1024, 768}), "B, the whole screen");
+    send(ABM_SETAUTOHIDEBAR, probe::appBarRecord(b, ABE_LEFT, {}, 1), "B on the left");
+    send(ABM_REMOVE, probe::appBarRecord(b, ABE_RIGHT), "B");
+    send(ABM_GETAUTOHIDEBAR, probe::appBarRecord(b, ABE_LEFT), "of the left edge, B removed");
+    send(ABM_REMOVE, probe::appBarRecord(b, ABE_RIGHT), "B again");
     DestroyWindow(b);
     DestroyWindow(stranger);
 }

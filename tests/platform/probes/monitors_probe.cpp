@@ -79,20 +79,9 @@ void findMonitors() {
     }
 }
 
-APPBARDATA record(HWND window, UINT edge, RECT rect, LPARAM lParam = 0) {
-    APPBARDATA data{};
-    data.cbSize = sizeof(APPBARDATA);
-    data.hWnd = window;
-    data.uCallbackMessage = probe::appBarCallback;
-    data.uEdge = edge;
-    data.rc = rect;
-    data.lParam = lParam;
-    return data;
-}
-
 void shellOnTheSecondMonitor(HWND bar) {
     const RECT second{1024, 0, 2304, 1024};
-    APPBARDATA data = record(bar, ABE_RIGHT, second);
+    APPBARDATA data = probe::appBarRecord(bar, ABE_RIGHT, second);
     probe::log("ABM_NEW %u", static_cast<unsigned>(SHAppBarMessage(ABM_NEW, &data)));
     SHAppBarMessage(ABM_QUERYPOS, &data);
     probe::log("ABM_QUERYPOS right of the second: %s", rectText(data.rc).c_str());
@@ -101,11 +90,11 @@ void shellOnTheSecondMonitor(HWND bar) {
     probe::log("ABM_SETPOS: %s", rectText(data.rc).c_str());
     probe::pump();
 
-    APPBARDATA get = record(nullptr, ABE_RIGHT, second);
+    APPBARDATA get = probe::appBarRecord(nullptr, ABE_RIGHT, second);
     probe::log(
         "ABM_GETAUTOHIDEBAREX right of the second: %s",
         probe::nameOf(reinterpret_cast<HWND>(SHAppBarMessage(ABM_GETAUTOHIDEBAREX, &get))).c_str());
-    APPBARDATA set = record(bar, ABE_BOTTOM, second, TRUE);
+    APPBARDATA set = probe::appBarRecord(bar, ABE_BOTTOM, second, TRUE);
     probe::log("ABM_SETAUTOHIDEBAREX bottom of the second: %u",
                static_cast<unsigned>(SHAppBarMessage(ABM_SETAUTOHIDEBAREX, &set)));
     get.uEdge = ABE_BOTTOM;
