@@ -39,7 +39,7 @@ void Close(TForm* form) {
 
 bool Whole(const TBarSettings& s) {
     return s.AutoHide && s.CloseSpeed && s.Delta && s.Height && s.HeightOnDesktop && s.Moveable &&
-           s.OpenSpeed && s.ScreenSide && s.Width && s.WidthOnDesktop;
+           s.OpenDelay && s.OpenSpeed && s.ScreenSide && s.Width && s.WidthOnDesktop && s.RevealKey;
 }
 
 std::string Text(const std::optional<TBarSettings>& s) {
@@ -137,10 +137,12 @@ class DemoWorld : public World {
 
   private:
     // The bar's values as the program remembers them: auto-hide as the Options box holds the
-    // user's choice, since the bar gives it up by itself where another window hides.
+    // user's choice, since the bar gives it up by itself where another window hides; and the
+    // program's reveal key.
     static TBarSettings Remembered() {
         TBarSettings settings = SettingsOf(*Form1->Slidock1);
         settings.AutoHide = Form3->CheckBox1->Checked();
+        settings.RevealKey = Form1->RevealKey();
         return settings;
     }
 
@@ -184,7 +186,9 @@ class DemoWorld : public World {
         TForm form(nullptr);
         auto* bar = new TSlidock(&form);
         ApplySettings(*held, *bar);
-        if (SettingsOf(*bar) != *held)
+        TBarSettings barsOwn = *held;
+        barsOwn.RevealKey.reset();  // the program's
+        if (SettingsOf(*bar) != barsOwn)
             seen.push_back(
                 {"settings not restored", Text(SettingsOf(*bar)) + " from " + Text(held)});
     }
