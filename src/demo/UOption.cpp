@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "demo/Demo.h"
 #include "forms/Registry.h"
@@ -75,15 +76,26 @@ void TForm3::ShowBarValues() {
     CheckBox2->SetChecked(bar.Moveable());
 }
 
+namespace {
+
+// Built by appending: GCC 12 warns wrongly (-Wrestrict) of a literal added to a string.
+std::string Told(const char* Before, const std::string& Name, const char* After) {
+    std::string text(Before);
+    text.append(Name).append(After);
+    return text;
+}
+
+}  // namespace
+
 void TForm3::ShowRevealKey() {
     const TRevealKey& key = Form1->RevealKey();
     Edit1->SetText(RevealKeyText(key));
     if (key.None() || Form1->RevealKeyRegistered()) {
         Label10->SetCaption("");
     } else if (Form1->RevealKeyError() == ERROR_HOTKEY_ALREADY_REGISTERED) {
-        Label10->SetCaption("The key " + RevealKeyText(key) + " is taken by another program.");
+        Label10->SetCaption(Told("The key ", RevealKeyText(key), " is taken by another program."));
     } else {
-        Label10->SetCaption("The key " + RevealKeyText(key) + " could not be registered.");
+        Label10->SetCaption(Told("The key ", RevealKeyText(key), " could not be registered."));
     }
 }
 
@@ -91,8 +103,8 @@ void TForm3::ShowRevealKey() {
 void TForm3::ApplyRevealKey() {
     const std::optional<TRevealKey> key = ParseRevealKey(Edit1->Text());
     if (!key) {
-        Label10->SetCaption("\"" + Edit1->Text() +
-                            "\" is not a key: write one such as Win+Shift+B.");
+        Label10->SetCaption(
+            Told("\"", Edit1->Text(), "\" is not a key: write one such as Win+Shift+B."));
         return;
     }
     Form1->SetRevealKey(*key);
