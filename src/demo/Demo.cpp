@@ -152,7 +152,8 @@ TBarSettings TForm1::SettingsToRemember() const {
     return settings;
 }
 
-// MOD_NOREPEAT: a key held down reveals once, not at every repeat (ignored before Windows 7).
+// MOD_NOREPEAT (Windows 7 on, as the program is): a key held down reveals once, not at every
+// repeat.
 void TForm1::SetRevealKey(const TRevealKey& Key) {
     UnregisterRevealKey();
     FRevealKey = Key;
