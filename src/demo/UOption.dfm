@@ -131,16 +131,16 @@ object Form3: TForm3
       Value = 80
     end
     object Label8: TLabel
-      Left = 264
+      Left = 276
       Top = 204
       Width = 97
       Height = 16
       Caption = 'Open delay, ms'
     end
     object SpinEdit8: TSpinEdit
-      Left = 368
+      Left = 376
       Top = 200
-      Width = 89
+      Width = 81
       Height = 26
       MaxValue = 2000
       MinValue = 0

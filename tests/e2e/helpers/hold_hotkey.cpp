@@ -39,9 +39,9 @@ int main() {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "HoldHotKey";
     if (RegisterClassA(&windowClass) == 0) return 2;
-    const HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, "HoldHotKey", "Hot key holder", WS_POPUP,
-                                        20, 660, 60, 60, nullptr, nullptr, windowClass.hInstance,
-                                        nullptr);
+    const HWND window =
+        CreateWindowExA(WS_EX_TOOLWINDOW, "HoldHotKey", "Hot key holder", WS_POPUP, 20, 660, 60, 60,
+                        nullptr, nullptr, windowClass.hInstance, nullptr);
     if (window == nullptr) return 3;
     ShowWindow(window, SW_SHOWNOACTIVATE);
     MSG message{};
