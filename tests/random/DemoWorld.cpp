@@ -122,9 +122,10 @@ class DemoWorld : public World {
         for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3})
             scene.targets.push_back(Middle(button));
         if (!Shown(Form3)) return;
-        for (TSpinEdit* edit :
-             {Form3->SpinEdit1, Form3->SpinEdit2, Form3->SpinEdit3, Form3->SpinEdit4,
-              Form3->SpinEdit5, Form3->SpinEdit6, Form3->SpinEdit7}) {
+        for (TCustomEdit* edit : std::initializer_list<TCustomEdit*>{
+                 Form3->SpinEdit1, Form3->SpinEdit2, Form3->SpinEdit3, Form3->SpinEdit4,
+                 Form3->SpinEdit5, Form3->SpinEdit6, Form3->SpinEdit7, Form3->SpinEdit8,
+                 Form3->Edit1}) {
             scene.targets.push_back(Middle(edit));
             scene.fields.push_back(Middle(edit));
         }
