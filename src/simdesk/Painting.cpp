@@ -201,10 +201,13 @@ bool takePaintMessage(State& state, MSG& message, HWND filter) {
     return true;
 }
 
+// Microsoft's SetWindowPos (SWP_NOCOPYBITS): without that flag the valid contents of the
+// client area are kept through a resize, at the client area's top left (WM_NCCALCSIZE's
+// default), and only what the resize uncovered is new, to be painted (invalidateResized).
 // Other programs' windows draw themselves: the renderer paints them.
 void resizeSurface(Window& window) {
     if (window.otherProgram) return;
-    window.surface.resize(window.clientWidth(), window.clientHeight(), kUnpainted);
+    window.surface.resizeKeeping(window.clientWidth(), window.clientHeight(), kUnpainted);
 }
 
 void closeWindowDcs(Window& window) {

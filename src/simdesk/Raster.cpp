@@ -4,7 +4,9 @@
 #include "simdesk/Raster.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <utility>
 
 namespace simdesk {
 
@@ -17,6 +19,18 @@ void Surface::resize(int newWidth, int newHeight, Pixel fill) {
     width = std::max(newWidth, 0);
     height = std::max(newHeight, 0);
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
+}
+
+void Surface::resizeKeeping(int newWidth, int newHeight, Pixel fill) {
+    Surface resized;
+    resized.resize(newWidth, newHeight, fill);
+    const int keptWidth = std::min(width, resized.width);
+    for (int y = 0; y < std::min(height, resized.height); ++y) {
+        const auto from = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        std::copy(from, from + keptWidth,
+                  resized.pixels.begin() + static_cast<std::ptrdiff_t>(y) * resized.width);
+    }
+    *this = std::move(resized);
 }
 
 Pixel Surface::at(int x, int y) const {

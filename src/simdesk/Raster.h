@@ -20,7 +20,9 @@ struct Surface {
     int height = 0;
     std::vector<Pixel> pixels;  // row-major, width * height
 
-    void resize(int newWidth, int newHeight, Pixel fill);
+    void resize(int newWidth, int newHeight, Pixel fill);  // every pixel `fill`
+    // The pixels that both sizes hold stay where they are, at the top left; the rest is `fill`.
+    void resizeKeeping(int newWidth, int newHeight, Pixel fill);
     Pixel at(int x, int y) const;         // 0 outside
     void set(int x, int y, Pixel value);  // ignored outside
 };

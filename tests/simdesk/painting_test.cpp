@@ -119,6 +119,53 @@ TEST_F(PaintingTest, ResizingRepaintsAndGetDcDrawsWithoutValidating) {
     EXPECT_EQ(desktop.openDeviceContexts(window), 0);
 }
 
+// Microsoft's SetWindowPos (SWP_NOCOPYBITS not given) and class styles: a window that grows
+// keeps what it showed and gets WM_PAINT for what it uncovered, even when it grew while
+// mostly off the screen (as an auto-hiding bar does while hidden) and came back later; a
+// class with CS_HREDRAW | CS_VREDRAW has all of it painted again.
+TEST_F(PaintingTest, GrowingKeepsTheClientAreaAndPaintsWhatItUncovered) {
+    const HBRUSH solid = CreateSolidBrush(RGB(1, 2, 3));
+    struct Case {
+        const char* className;
+        UINT style;
+        SIZE grown;
+        int growAtY;  // where the window grows, before it comes back to y = 10
+        simdesk::Pixel keptMark;
+    };
+    const Case cases[] = {
+        {"Taller", 0, SIZE{20, 30}, 10, 0x000000},
+        {"Wider", 0, SIZE{40, 10}, 10, 0x000000},
+        {"TallerOffScreen", 0, SIZE{20, 30}, -28, 0x000000},
+        {"Redrawing", CS_HREDRAW | CS_VREDRAW, SIZE{20, 30}, 10, 0x010203},
+    };
+    for (const Case& c : cases) {
+        WNDCLASSA windowClass{};
+        windowClass.style = c.style;
+        windowClass.lpfnWndProc = plainProc;
+        windowClass.hbrBackground = solid;
+        windowClass.lpszClassName = c.className;
+        RegisterClassA(&windowClass);
+        const HWND window = CreateWindowExA(0, c.className, "", WS_POPUP | WS_VISIBLE, 10, 10, 20,
+                                            10, nullptr, nullptr, nullptr, nullptr);
+        desktop.runUntilIdle();
+        const HDC dc = GetDC(window);
+        const RECT mark{4, 4, 6, 6};
+        FillRect(dc, &mark, reinterpret_cast<HBRUSH>(COLOR_WINDOWTEXT + 1));
+        ReleaseDC(window, dc);
+        MoveWindow(window, 10, c.growAtY, c.grown.cx, c.grown.cy, TRUE);
+        desktop.runUntilIdle();
+        MoveWindow(window, 10, 10, c.grown.cx, c.grown.cy, TRUE);
+        desktop.runUntilIdle();
+        const simdesk::Surface& surface = desktop.clientSurface(window);
+        EXPECT_EQ(surface.at(5, 5), c.keptMark) << c.className;
+        EXPECT_EQ(surface.at(0, 0), 0x010203u) << c.className << ": the old part";
+        EXPECT_EQ(surface.at(c.grown.cx - 1, c.grown.cy - 1), 0x010203u)
+            << c.className << ": the part uncovered";
+        DestroyWindow(window);
+    }
+    DeleteObject(solid);
+}
+
 // Whatever order the windows were invalidated in, WM_PAINT comes for top-level windows from
 // the top, each parent before its children, children in their stacking order; never for a
 // hidden window or one under a hidden parent; and a filtered fetch takes the first of the
