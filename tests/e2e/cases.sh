@@ -159,6 +159,43 @@ case_options_width() {
     expect_program_ended
 }
 
+# "Height" is SpinEdit4 in GroupBox2, at (16, 96).
+OPTIONS_HEIGHT_BOX=$((OPTIONS_X + 8 + 16 + 40)),$((OPTIONS_Y + 16 + 96 + 13))
+# The bar on the top edge, in columns clear of its buttons (they end at x = 210): its bevel
+# on rows 0 and 1, black below down to its bottom row; rows given as "y=colour".
+at_columns() {  # y=colour...
+    local x entry
+    for x in 300 600 900; do
+        for entry in "$@"; do printf '%s,%s=%s\n' "$x" "${entry%%=*}" "${entry#*=}"; done
+    done
+}
+mapfile -t BAR_OPEN_TOP < <(at_columns 0=light 1=white 2=black 49=black 50=desktop)
+mapfile -t BAR_HIDDEN_TOP < <(at_columns 0=black 1=black 2=desktop)
+mapfile -t BAR_OPEN_TOP_80 < <(at_columns 0=light 1=white 2=black 10=black 49=black 50=black \
+    79=black 80=desktop)
+
+# The bar made taller on the top edge shows the whole of itself black when it opens again:
+# what it showed before keeps, and the rows it grew by are painted.
+case_options_height_top() {
+    start_session
+    drag 1000 400 512 10
+    expect_within 3000 "the bar docked open on the top edge" "${BAR_OPEN_TOP[@]}"
+    # "Options", the third of the buttons, which stand in a row from (4, 16) 80 pixels apart.
+    click 187 26
+    expect_within 3000 "the Options window with the Height box" "$OPTIONS_HEIGHT_BOX=white" \
+        "$OPTIONS_FACE!black" "$OPTIONS_FACE!desktop"
+    click "${OPTIONS_HEIGHT_BOX%,*}" "${OPTIONS_HEIGHT_BOX#*,}"
+    xdotool key End BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 50 80
+    click $((OPTIONS_X + 8 + 192 + 37)) $((OPTIONS_Y + 16 + 200 + 12))
+    expect_within 3000 "the bar hidden again after Apply" "${BAR_HIDDEN_TOP[@]}"
+    xdotool mousemove 512 0
+    expect_within 2000 "the bar open 80 pixels high and black all through" "${BAR_OPEN_TOP_80[@]}"
+    # Away from the Options window, whose caption the right click turns inactive.
+    exit_via_menu 1000 30
+    expect_program_ended
+}
+
 case_monitor() {
     start_session
     local inside=("$((MONITOR_X + 4)),$((MONITOR_Y + 4))" "$((MONITOR_X + 370)),$((MONITOR_Y + 70))")
