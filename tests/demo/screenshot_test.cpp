@@ -3,6 +3,8 @@
 // end), and its three buttons.
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "DemoTest.h"
 
@@ -82,6 +84,67 @@ TEST_F(ScreenshotTest, OpenBarShowsItsBevelAndButtons) {
     });
     RunProgram();
 }
+
+// Made thicker from the Options window, the bar hides (the Options window is active) and
+// opens again on a hover: all of it is black but its bevel and buttons, both what it showed
+// before and what it grew by (as under Wine: the e2e case options-height-top).
+struct ThickerCase {
+    const char* Name;
+    std::optional<POINT> DropAt;  // dragged there first
+    TSpinEdit* TForm3::*Edit;
+    const char* Thickness;
+    POINT HoverAt;
+    std::vector<PixelRun> Black;  // clear of the bevel and the buttons
+};
+
+void PrintTo(const ThickerCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class ThickerBarTest : public DemoTest, public ::testing::WithParamInterface<ThickerCase> {};
+
+TEST_P(ThickerBarTest, OpensBlackAllThrough) {
+    const ThickerCase& c = GetParam();
+    Wait(100);
+    if (c.DropAt) Drag({1000, 700}, *c.DropAt);
+    Wait(200);
+    ClickOn([] { return Form1->Button3; });
+    Retype(c.Edit, c.Thickness);
+    ClickOn([] { return Form3->Button1; });
+    Wait(1000);
+    MoveTo(c.HoverAt.x, c.HoverAt.y);
+    Wait(500);
+    Then([this, &c] {
+        const simdesk::Surface screen = desktop.renderScreen();
+        for (const PixelRun& run : c.Black) EXPECT_EQ(Mismatch(screen, run), std::nullopt);
+    });
+    RunProgram();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ThickerBarTest,
+    ::testing::Values(
+        // 80 high on the top edge: its buttons end at x = 210.
+        ThickerCase{"HeightOnTheTop",
+                    POINT{500, 20},
+                    &TForm3::SpinEdit4,
+                    "80",
+                    POINT{500, 0},
+                    {{"a column of the old rows and the new", {300, 2}, true, 78, Black},
+                     {"another", {900, 2}, true, 78, Black},
+                     {"the bottom row", {2, 79}, false, 1022, Black}}},
+        // 120 wide on the right edge, from x = 904: rows 200 and below are clear of buttons.
+        ThickerCase{"WidthOnTheRight",
+                    std::nullopt,
+                    &TForm3::SpinEdit5,
+                    "120",
+                    POINT{1023, 700},
+                    {{"a row of the old columns and the new", {906, 200}, false, 118, Black},
+                     {"another", {906, 700}, false, 118, Black},
+                     {"the right edge", {1023, 200}, true, 568, Black}}}),
+    [](const ::testing::TestParamInfo<ThickerCase>& param) {
+        return std::string(param.param.Name);
+    });
 
 }  // namespace
 }  // namespace demotest
