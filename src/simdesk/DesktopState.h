@@ -85,11 +85,12 @@ struct Window {
     std::vector<std::string> textsDrawn;
     bool updatePending = false;
     bool erasePending = false;
-    bool paintListed = false;  // in State::paintList
-    uint64_t stackMark = 0;    // the last walk down the z-order that passed it (ZOrder.cpp)
-    RECT updateRect{};         // client coordinates
-    int dpi = 0;               // a top-level window's, as last told; 0 until first looked at
-    std::vector<HDC> openDcs;  // from GetDC and BeginPaint, closed when the window goes
+    bool framePending = false;  // BeginPaint sends WM_NCPAINT first (brought onto the screen)
+    bool paintListed = false;   // in State::paintList
+    uint64_t stackMark = 0;     // the last walk down the z-order that passed it (ZOrder.cpp)
+    RECT updateRect{};          // client coordinates
+    int dpi = 0;                // a top-level window's, as last told; 0 until first looked at
+    std::vector<HDC> openDcs;   // from GetDC and BeginPaint, closed when the window goes
 
     bool child() const { return (style & WS_CHILD) != 0 && parent != nullptr; }
     bool topmost() const { return (exStyle & WS_EX_TOPMOST) != 0; }
@@ -371,6 +372,8 @@ void killWindowTimers(State& state, HWND window);
 void invalidateClient(State& state, Window& window, bool erase);
 void invalidateTree(State& state, Window& window);
 void invalidateResized(State& state, Window& window, int oldWidth, int oldHeight);
+RECT shownPart(const State& state, const Window& window);  // client coordinates, on the screen
+void invalidateBroughtOn(State& state, Window& window, const RECT& shownBefore);
 void redrawNow(State& state, HWND window);
 // ---- Cursors (Cursors.cpp) ----
 HCURSOR systemCursor(LPCSTR name);         // WM_NCPAINT and WM_ERASEBKGND inside a resize

@@ -1,7 +1,7 @@
 // Painting: each window's update rectangle and erase flag, WM_PAINT made for windows that
 // need it when nothing else is queued, BeginPaint/EndPaint (erasing through WM_ERASEBKGND),
-// GetDC/ReleaseDC, InvalidateRect and UpdateWindow. Every window draws into its own client
-// framebuffer, so a window moved over another never makes the other repaint.
+// GetDC/ReleaseDC, InvalidateRect, GetUpdateRect and UpdateWindow. Every window draws into its own
+// client framebuffer, so a window moved over another never makes the other repaint.
 #include <algorithm>
 
 #include "simdesk/DesktopState.h"
@@ -175,6 +175,60 @@ void invalidateResized(State& state, Window& window, int oldWidth, int oldHeight
     if (height > oldHeight) invalidate(state, window, RECT{0, oldHeight, width, height}, true);
 }
 
+// The bounds of what `now` holds outside `before`.
+RECT outside(const RECT& now, const RECT& before) {
+    const RECT common = clipped(now, before);
+    if (empty(common)) return now;
+    RECT bounds{};
+    const RECT strips[] = {{now.left, now.top, now.right, common.top},
+                           {now.left, common.bottom, now.right, now.bottom},
+                           {now.left, now.top, common.left, now.bottom},
+                           {common.right, now.top, now.right, now.bottom}};
+    for (const RECT& strip : strips) {
+        if (!empty(strip)) bounds = unite(bounds, strip);
+    }
+    return bounds;
+}
+
+// A screen area awaits painting in the window and its children, each where it covers them.
+void invalidateOnScreen(State& state, Window& window, const RECT& area) {
+    const RECT client = screenClientRect(state, window);
+    const RECT part = clipped(area, client);
+    if (empty(part)) return;
+    invalidate(state, window,
+               RECT{part.left - client.left, part.top - client.top, part.right - client.left,
+                    part.bottom - client.top},
+               true);
+    for (HWND child : window.children) {
+        Window* found = state.find(child);
+        if (found != nullptr && (found->style & WS_VISIBLE) != 0)
+            invalidateOnScreen(state, *found, area);
+    }
+}
+
+RECT shownPart(const State& state, const Window& window) {
+    const RECT client = screenClientRect(state, window);
+    const RECT shown = clipped(client, virtualScreen(state));
+    if (empty(shown)) return RECT{};
+    return RECT{shown.left - client.left, shown.top - client.top, shown.right - client.left,
+                shown.bottom - client.top};
+}
+
+// As Wine does (the redraw probe): what lies off the screen is not kept, so the part of a
+// top-level window's client area that a move or resize brings onto the screen awaits painting,
+// with its children's, and its frame is painted again by BeginPaint. (Wine keeps whole
+// 32-pixel bands of a window that stands partly off the screen: its surface's grain.)
+void invalidateBroughtOn(State& state, Window& window, const RECT& shownBefore) {
+    if (window.child() || window.otherProgram || (window.style & WS_VISIBLE) == 0) return;
+    const RECT brought = outside(shownPart(state, window), shownBefore);
+    if (empty(brought)) return;
+    const POINT origin = clientOrigin(state, window);
+    invalidateOnScreen(state, window,
+                       RECT{brought.left + origin.x, brought.top + origin.y,
+                            brought.right + origin.x, brought.bottom + origin.y});
+    window.framePending = true;
+}
+
 // Inside a resizing SetWindowPos, as Windows does: the frame (WM_NCPAINT, the whole of it)
 // and the background of what needs painting, before WM_WINDOWPOSCHANGED; WM_PAINT comes later.
 void redrawNow(State& state, HWND handle) {
@@ -182,6 +236,7 @@ void redrawNow(State& state, HWND handle) {
     if (window == nullptr || window->otherProgram || !visibleOnScreen(state, *window) ||
         !window->updatePending)
         return;
+    window->framePending = false;
     sendMessage(state, handle, WM_NCPAINT, 1, 0);
     eraseNow(state, handle);
 }
@@ -227,9 +282,11 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     *lpPaint = PAINTSTRUCT{};
     lpPaint->rcPaint = window->updatePending ? window->updateRect : RECT{};
     const bool erase = window->updatePending && window->erasePending;
-    window->updatePending = window->erasePending = false;
+    const bool frame = window->framePending;
+    window->updatePending = window->erasePending = window->framePending = false;
     window->textsDrawn.clear();
     lpPaint->hdc = simdesk::openOn(*window, lpPaint->rcPaint);
+    if (frame) simdesk::sendMessage(state, hWnd, WM_NCPAINT, 1, 0);
     if (erase) {
         const LRESULT erased = simdesk::sendMessage(state, hWnd, WM_ERASEBKGND,
                                                     reinterpret_cast<WPARAM>(lpPaint->hdc), 0);
@@ -273,6 +330,15 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
                         lpRect != nullptr ? *lpRect : simdesk::clientBounds(*window),
                         bErase != FALSE);
     return TRUE;
+}
+
+// The bounds of what awaits painting, in client coordinates; empty when nothing does.
+BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
+    if (bErase != FALSE) simdesk::notImplemented("GetUpdateRect", "erasing (bErase TRUE)");
+    const simdesk::Window* window = currentState().find(hWnd);
+    const bool pending = window != nullptr && window->updatePending;
+    if (lpRect != nullptr) *lpRect = pending ? window->updateRect : RECT{};
+    return pending ? TRUE : FALSE;
 }
 
 // Paints the window and its children at once, past the queue.

@@ -83,6 +83,7 @@ struct Applied {
 // Makes the change, and adds the flags that say what did not change for WM_WINDOWPOSCHANGED.
 Applied apply(State& state, Window& window, WINDOWPOS& pos) {
     Applied applied{screenRect(state, window)};
+    const RECT shownBefore = shownPart(state, window);
     const RECT oldRect = window.rect;
     const Insets oldFrame = window.frame;
     const int oldClientWidth = window.clientWidth();
@@ -112,6 +113,9 @@ Applied apply(State& state, Window& window, WINDOWPOS& pos) {
         invalidateTree(state, window);
     }
     if ((pos.flags & SWP_HIDEWINDOW) != 0) window.style &= ~static_cast<DWORD>(WS_VISIBLE);
+    if ((pos.flags & (SWP_NOREDRAW | SWP_SHOWWINDOW)) == 0 &&
+        (pos.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+        invalidateBroughtOn(state, window, shownBefore);
     const bool clientMoved = window.rect.left + window.frame.left != oldRect.left + oldFrame.left ||
                              window.rect.top + window.frame.top != oldRect.top + oldFrame.top;
     if (!clientMoved) pos.flags |= kSwpNoClientMove;

@@ -120,9 +120,10 @@ TEST_F(PaintingTest, ResizingRepaintsAndGetDcDrawsWithoutValidating) {
 }
 
 // Microsoft's SetWindowPos (SWP_NOCOPYBITS not given) and class styles: a window that grows
-// keeps what it showed and gets WM_PAINT for what it uncovered, even when it grew while
-// mostly off the screen (as an auto-hiding bar does while hidden) and came back later; a
-// class with CS_HREDRAW | CS_VREDRAW has all of it painted again.
+// keeps what it showed and gets WM_PAINT for what it uncovered; one that grew while mostly off
+// the screen (as an auto-hiding bar does while hidden) gets it for what comes back onto the
+// screen too, as under Wine (the redraw probe); a class with CS_HREDRAW | CS_VREDRAW has all
+// of it painted again. Either way nothing shows unpainted.
 TEST_F(PaintingTest, GrowingKeepsTheClientAreaAndPaintsWhatItUncovered) {
     const HBRUSH solid = CreateSolidBrush(RGB(1, 2, 3));
     struct Case {
@@ -135,7 +136,7 @@ TEST_F(PaintingTest, GrowingKeepsTheClientAreaAndPaintsWhatItUncovered) {
     const Case cases[] = {
         {"Taller", 0, SIZE{20, 30}, 10, 0x000000},
         {"Wider", 0, SIZE{40, 10}, 10, 0x000000},
-        {"TallerOffScreen", 0, SIZE{20, 30}, -28, 0x000000},
+        {"TallerOffScreen", 0, SIZE{20, 30}, -28, 0x010203},
         {"Redrawing", CS_HREDRAW | CS_VREDRAW, SIZE{20, 30}, 10, 0x010203},
     };
     for (const Case& c : cases) {

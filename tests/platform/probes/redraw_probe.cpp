@@ -1,6 +1,7 @@
 // Painting and stacking around moves and showing: SWP_NOREDRAW on a window whose class redraws
 // on every resize (CS_HREDRAW | CS_VREDRAW), WM_NCPAINT and WM_ERASEBKGND inside a MoveWindow
-// that resizes, and what SW_HIDE and SW_SHOWNA do to the z-order.
+// that resizes, what a window that grows has to paint (the update rectangle), there and after
+// growing almost off the screen, and what SW_HIDE and SW_SHOWNA do to the z-order.
 #include "ProbeLog.h"
 
 namespace {
@@ -14,6 +15,34 @@ void step(const char* what) {
 void pumped() {
     probe::log("pump");
     probe::pump();
+}
+
+void logUpdate(HWND window) {
+    RECT update{};
+    if (GetUpdateRect(window, &update, FALSE) != FALSE) {
+        probe::log("%s update %ld,%ld %ld,%ld", probe::nameOf(window).c_str(),
+                   static_cast<long>(update.left), static_cast<long>(update.top),
+                   static_cast<long>(update.right), static_cast<long>(update.bottom));
+    } else {
+        probe::log("%s update none", probe::nameOf(window).c_str());
+    }
+}
+
+// Q keeps what it showed: only what it grew by awaits painting, and what comes back onto the
+// screen. Its rows on the screen start at a multiple of 32, the grain of what Wine keeps.
+void grows(HWND q) {
+    step("MoveWindow Q taller, repainting, its class not redrawing on resizes");
+    MoveWindow(q, 10, 300, 200, 140, TRUE);
+    logUpdate(q);
+    pumped();
+    step("MoveWindow Q taller with 20 of its rows on the screen, repainting");
+    MoveWindow(q, 10, -160, 200, 180, TRUE);
+    logUpdate(q);
+    pumped();
+    step("MoveWindow Q back onto the screen, repainting");
+    MoveWindow(q, 10, 300, 200, 180, TRUE);
+    logUpdate(q);
+    pumped();
 }
 
 void resizes(HWND p, HWND q) {
@@ -33,6 +62,7 @@ void resizes(HWND p, HWND q) {
     step("MoveWindow Q narrower, without repainting");
     MoveWindow(q, 10, 300, 200, 100, FALSE);
     pumped();
+    grows(q);
 }
 
 void hidingAndShowing(HWND x, HWND y, HWND z) {
