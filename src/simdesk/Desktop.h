@@ -42,7 +42,11 @@
 //   the pop-up menu's capture takes it everywhere, as its menu loop would.
 // - The mouse over a frame or caption (any hit-test answer but HTCLIENT) sends no WM_NC*
 //   messages (a press there still activates). Keys do not repeat on their own.
-// - Each window has its own framebuffer, so nothing is ever repainted for being uncovered.
+// - Each window has its own framebuffer, so nothing is ever repainted for being uncovered by
+//   another window. What lies off the screen is not kept, as on Wine: what a move or resize
+//   brings onto the screen is painted again (Wine keeps 32-pixel bands past the screen's
+//   edge, the simulated desktop none). The update area is one rectangle, the bounds of all
+//   that was invalidated.
 // - Text in "MS Sans Serif" is Wine's bitmap font of that name, measured as on Windows; every
 //   other face is drawn with DejaVu Sans, which measures otherwise. Its strikes are those for
 //   96 pixels per inch (sserife.fon) at every DPI: at 120 and 144 Wine registers the 120-DPI
