@@ -108,6 +108,10 @@ void checkDpi(int dpi);
 
 enum class MouseButton { left, right, middle };
 
+// The high-contrast colour schemes that the user may choose, as Windows offers them: light text
+// on black, or dark text on white.
+enum class HighContrastScheme { black, white };
+
 // Windows of other programs, for activation, layout beside the bars and full-screen notices.
 enum class OtherWindowKind {
     ordinary,    // at the given rectangle
@@ -244,6 +248,12 @@ class Desktop {
     // The shell ends and starts again: every registration and auto-hide place is forgotten,
     // and the registered message "TaskbarCreated" is posted to every top-level window.
     void restartShell();
+    // The user's high-contrast setting (SPI_GETHIGHCONTRAST), on with a scheme or off (the
+    // classic colours), as the accessibility settings switch it: the system colours take the
+    // scheme's, every top-level window gets WM_SYSCOLORCHANGE and then WM_SETTINGCHANGE
+    // (SPI_SETHIGHCONTRAST), and every window is repainted, as SetSysColors does.
+    void setHighContrast(std::optional<HighContrastScheme> scheme);
+    std::optional<HighContrastScheme> highContrast() const;
     // What SHGetFolderPathA answers for CSIDL_APPDATA.
     std::string appDataFolder() const;
     const AppBarService& shell() const;
