@@ -77,7 +77,6 @@ Desktop::~Desktop() {
     discardAllWindows(*state_);
     releaseAccessibleReferences(*state_);
     if (currentDesktop == this) currentDesktop = nullptr;
-    systemColorsChanged();
 }
 
 Desktop& Desktop::current() {
