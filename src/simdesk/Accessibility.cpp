@@ -1,13 +1,13 @@
 // What assistive technology is told of a window: WM_GETOBJECT, the references that carry an
 // accessible object from the window's answer to the client (LresultFromObject,
 // ObjectFromLresult), and the standard proxy (CreateStdAccessibleObject) for a window that
-// answers nothing. The proxy is Windows' as Microsoft documents it, for the client area's role
-// and name: a push button, check box or group box of the BUTTON class, an EDIT box, and a
-// plain client area for a window of any class of the program's own, named by its window text
-// without its mnemonic marks. Wine's proxy gives every one of them the plain client area's
-// role (tests/platform/probes/exceptions.txt). What else a proxy offers (children, states,
-// places, actions), other objects than the client area and the system's own windows are not
-// modelled and fail loudly.
+// answers nothing. The proxy is Windows' as Microsoft's MSAA UI Element Reference documents it,
+// for the client area's role and name: a push button, check box or group box of the BUTTON
+// class, an EDIT box, and a plain client area for a window of any class of the program's own,
+// named by its window text without its mnemonic marks. Wine's proxy gives every one of them
+// the plain client area's role (tests/platform/probes/exceptions.txt). What else a proxy
+// offers (children, states, places, actions), other objects than the client area and the
+// system's own windows are not modelled and fail loudly.
 #include <string>
 
 #include "simdesk/DesktopState.h"
