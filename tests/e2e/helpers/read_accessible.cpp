@@ -1,10 +1,11 @@
-// Reads back what assistive technology is told of the bar, as a screen reader asks it: the
-// accessible object of the client area of the window captioned "Bar" and of each of its child
-// windows (AccessibleObjectFromWindow, OBJID_CLIENT), one line each:
+// Reads back what assistive technology is told of a bar, as a screen reader asks it: the
+// accessible object of the client area of the window of that caption ("Bar" unless given) and
+// of each of its child windows (AccessibleObjectFromWindow, OBJID_CLIENT), one line each, the
+// window's caption or a child's class first:
 //   Bar: role 22, name "Bar"
-//   BUTTON: role 43, name "Monitor"
-//   read_accessible.exe     exit code 0 once all is printed, 1 without the window, 3 when a
-//                           question fails (the line says which)
+//   Button: role 43, name "Monitor"
+//   read_accessible.exe [CAPTION]   exit code 0 once all is printed, 1 without the window, 3
+//                                   when a question fails (the line says which)
 #include <cstdio>
 
 #include "platform/winapi.h"
@@ -47,14 +48,15 @@ bool printClient(HWND window, const char* label) {
 
 }  // namespace
 
-int main() {
-    HWND bar = FindWindowA(nullptr, "Bar");
+int main(int argc, char** argv) {
+    const char* caption = argc > 1 ? argv[1] : "Bar";
+    HWND bar = FindWindowA(nullptr, caption);
     if (bar == nullptr) {
-        std::fputs("no window captioned \"Bar\"\n", stderr);
+        std::fprintf(stderr, "no window captioned \"%s\"\n", caption);
         return 1;
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    bool answered = printClient(bar, "Bar");
+    bool answered = printClient(bar, caption);
     for (HWND child = GetWindow(bar, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         char className[64] = "";
