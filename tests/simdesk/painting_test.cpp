@@ -167,6 +167,39 @@ TEST_F(PaintingTest, GrowingKeepsTheClientAreaAndPaintsWhatItUncovered) {
     DeleteObject(solid);
 }
 
+// As Wine does (the redraw probe): what a move brings onto the screen awaits painting, in the
+// window and in its children where they stand there, and BeginPaint paints the frame again;
+// a move within the screen and one with SWP_NOREDRAW leave nothing to paint.
+TEST_F(PaintingTest, WhatAMoveBringsOntoTheScreenIsPainted) {
+    Recorder recorder;
+    const HWND window = topLevel(recorder, RECT{0, -90, 100, 10});
+    const HWND upper = child(recorder, window, RECT{0, 0, 50, 50}, 1);
+    const HWND lower = child(recorder, window, RECT{0, 95, 50, 100}, 2);
+    desktop.runUntilIdle();
+    recorder.log.clear();
+    const auto update = [](HWND w) {
+        RECT rect{};
+        return GetUpdateRect(w, &rect, FALSE) != FALSE ? rect : RECT{};
+    };
+
+    MoveWindow(window, 0, -40, 100, 100, TRUE);
+    EXPECT_EQ(update(window), (RECT{0, 40, 100, 90}));
+    EXPECT_EQ(update(upper), (RECT{0, 40, 50, 50}));
+    EXPECT_EQ(update(lower), RECT{}) << "on the screen already";
+    desktop.runUntilIdle();
+    EXPECT_EQ(recorder.only({WM_PAINT}).size(), 2u);
+    EXPECT_EQ(recorder.names({WM_PAINT, WM_NCPAINT}),
+              (std::vector<UINT>{WM_PAINT, WM_NCPAINT, WM_PAINT}));
+
+    recorder.log.clear();
+    MoveWindow(window, 0, 0, 100, 100, FALSE);
+    EXPECT_EQ(update(window), RECT{}) << "SWP_NOREDRAW";
+    MoveWindow(window, 10, 10, 100, 100, TRUE);
+    EXPECT_EQ(update(window), RECT{}) << "within the screen";
+    desktop.runUntilIdle();
+    EXPECT_TRUE(recorder.only({WM_PAINT, WM_NCPAINT}).empty());
+}
+
 // Whatever order the windows were invalidated in, WM_PAINT comes for top-level windows from
 // the top, each parent before its children, children in their stacking order; never for a
 // hidden window or one under a hidden parent; and a filtered fetch takes the first of the
