@@ -99,6 +99,21 @@ wine_pids() {
 
 program_running() { [ -n "$(wine_pids Slidock.exe)" ]; }
 
+# A run's own copy of a prefix, so that its wineserver and Wine virtual desktop are its own.
+# Wine's own libraries, programs and fonts under windows/ (nearly all of a prefix's 600 MB, or
+# 1.3 GB for 64-bit Wine) are hard links to the prefix's: Wine and the programs run here only
+# read them, and a file put in their place (an installer's, say) replaces the link, not the
+# prefix's file. Everything else, the registry that Wine rewrites, the ini files and the users'
+# folders above all, is a copy of its own.
+copy_prefix() {  # from to
+    local from=$1 to
+    cp -al "$from" "$2"
+    to=$(realpath "$2")
+    (cd "$from" && find . -type f ! \( -path './drive_c/windows/*' -regextype posix-extended \
+        -iregex '.*\.(dll|exe|drv|sys|acm|cpl|ocx|nls|tlb|ds|fon|ttf|msstyles|com)' \) -print0 |
+        xargs -0r cp -a --remove-destination --parents -t "$to")
+}
+
 # Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards), with the
 # arguments given (/remember).
 launch_program() {
