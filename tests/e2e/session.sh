@@ -87,10 +87,12 @@ drag() {  # x0 y0 x1 y1
 
 # Unix ids of this prefix's Wine processes whose program is $1 (as Wine shows its command
 # line: "Slidock.exe ...", "C:\windows\system32\ping.exe ..."); all of them for "".
+# One grep reads every process's environment: a grep for each process took a third of a second
+# with 230 processes running, more on a busy machine, and the cases ask often.
 wine_pids() {
-    local dir command
-    for dir in /proc/[0-9]*; do
-        grep -qzxF "WINEPREFIX=$E2E_PREFIX" "$dir/environ" 2>/dev/null || continue
+    local environ dir command
+    for environ in $(grep -lzxF "WINEPREFIX=$E2E_PREFIX" /proc/[0-9]*/environ 2>/dev/null); do
+        dir=${environ%/environ}
         command=$(tr '\0' ' ' <"$dir/cmdline" 2>/dev/null) || continue
         if [[ $command == "$1"* || $command == *\\"$1"* ]]; then echo "${dir#/proc/}"; fi
     done
