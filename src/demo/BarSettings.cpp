@@ -72,12 +72,14 @@ void ReadValue(TBarSettings& Settings, std::string_view Name, std::string_view V
     if (Name == "Height") Take(Settings.Height, Number<uint16_t>(Value, 20, 400));
     if (Name == "HeightOnDesktop") Take(Settings.HeightOnDesktop, Number<uint16_t>(Value, 20, 500));
     if (Name == "Moveable") Take(Settings.Moveable, Flag(Value));
+    if (Name == "OpenDelay") Take(Settings.OpenDelay, Number<uint16_t>(Value, 0, 2000));
     if (Name == "OpenSpeed") Take(Settings.OpenSpeed, Number<uint8_t>(Value, 2, 50));
     if (Name == "ScreenSide") Take(Settings.ScreenSide, Side(Value));
     if (Name == "Width") Take(Settings.Width, Number<uint16_t>(Value, 20, 400));
     if (Name == "WidthOnDesktop") Take(Settings.WidthOnDesktop, Number<uint16_t>(Value, 20, 500));
     if (Name == "Monitor" && !Value.empty() && Value.size() < 32) Settings.Monitor = Value;
     if (Name == "MonitorPlace") Take(Settings.MonitorPlace, Place(Value));
+    if (Name == "RevealKey") Take(Settings.RevealKey, ParseRevealKey(Value));
 }
 
 void WriteText(std::string& Text, const char* Name, const std::string& Value) {
@@ -110,6 +112,7 @@ TBarSettings SettingsOf(const TSlidock& Bar) {
     settings.Height = Bar.Height();
     settings.HeightOnDesktop = Bar.HeightOnDesktop();
     settings.Moveable = Bar.Moveable();
+    settings.OpenDelay = Bar.OpenDelay();
     settings.OpenSpeed = Bar.OpenSpeed();
     settings.ScreenSide = Bar.ScreenSide();
     settings.Width = Bar.Width();
@@ -130,6 +133,7 @@ void ApplySettings(const TBarSettings& Settings, TSlidock& Bar) {
     if (Settings.Height) Bar.SetHeight(*Settings.Height);
     if (Settings.HeightOnDesktop) Bar.SetHeightOnDesktop(*Settings.HeightOnDesktop);
     if (Settings.Moveable) Bar.SetMoveable(*Settings.Moveable);
+    if (Settings.OpenDelay) Bar.SetOpenDelay(*Settings.OpenDelay);
     if (Settings.OpenSpeed) Bar.SetOpenSpeed(*Settings.OpenSpeed);
     if (Settings.ScreenSide) Bar.SetScreenSide(*Settings.ScreenSide);
     if (Settings.Width) Bar.SetWidth(*Settings.Width);
@@ -173,6 +177,7 @@ std::string FormatBarSettings(const TBarSettings& Settings) {
     WriteLine(text, "HeightOnDesktop", Settings.HeightOnDesktop);
     WriteLine(text, "OpenSpeed", Settings.OpenSpeed);
     WriteLine(text, "CloseSpeed", Settings.CloseSpeed);
+    WriteLine(text, "OpenDelay", Settings.OpenDelay);
     if (Settings.Monitor && Settings.MonitorPlace) {
         const std::array<int32_t, 4>& place = *Settings.MonitorPlace;
         WriteText(text, "Monitor", *Settings.Monitor);
@@ -180,5 +185,6 @@ std::string FormatBarSettings(const TBarSettings& Settings) {
                   std::to_string(place[0]) + "," + std::to_string(place[1]) + "," +
                       std::to_string(place[2]) + "," + std::to_string(place[3]));
     }
+    if (Settings.RevealKey) WriteText(text, "RevealKey", RevealKeyText(*Settings.RevealKey));
     return text;
 }

@@ -130,6 +130,7 @@ void TForm1::RestoreSettings() {
     FSettingsFile = TSettingsFile::UserFile();
     if (const std::optional<TBarSettings> read = FSettingsFile.Read()) {
         ApplySettings(*read, *Slidock1);
+        if (read->RevealKey) FRevealKey = *read->RevealKey;  // registered by the main block
         Form3->ShowBarValues();
     }
     // Before the first show, the bar holds auto-hide as chosen.
@@ -147,7 +148,25 @@ void TForm1::AutoHideChosen(bool Value) {
 TBarSettings TForm1::SettingsToRemember() const {
     TBarSettings settings = SettingsOf(*Slidock1);
     settings.AutoHide = FAutoHideChosen;
+    settings.RevealKey = FRevealKey;
     return settings;
+}
+
+// MOD_NOREPEAT (Windows 7 on, as the program is): a key held down reveals once, not at every
+// repeat.
+void TForm1::SetRevealKey(const TRevealKey& Key) {
+    UnregisterRevealKey();
+    FRevealKey = Key;
+    FRevealKeyError = 0;
+    if (Key.None()) return;
+    FRevealKeyRegistered =
+        RegisterHotKey(Handle(), RevealHotKeyId, Key.Modifiers | MOD_NOREPEAT, Key.Key) != FALSE;
+    if (!FRevealKeyRegistered) FRevealKeyError = GetLastError();
+}
+
+void TForm1::UnregisterRevealKey() {
+    if (FRevealKeyRegistered) UnregisterHotKey(Handle(), RevealHotKeyId);
+    FRevealKeyRegistered = false;
 }
 
 void TForm1::RememberSettings() {
@@ -165,6 +184,10 @@ void TForm1::RememberSettingsAtEnd() {
 }
 
 void TForm1::WndProc(TMessage& Message) {
+    if (Message.Msg == WM_HOTKEY && Message.WParam == static_cast<WPARAM>(RevealHotKeyId))
+        Slidock1->Reveal();
+    // The system would let it go with the window; the program gives back what it took.
+    if (Message.Msg == WM_DESTROY) UnregisterRevealKey();
     TForm::WndProc(Message);
     if (Message.Msg == WM_WINDOWPOSCHANGED) RememberSettings();
     // The form has scaled its buttons' places with their sizes; the layout puts them exactly.

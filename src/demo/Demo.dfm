@@ -51,6 +51,7 @@ object Form1: TForm1
     Height = 50
     HeightOnDesktop = 160
     Moveable = True
+    OpenDelay = 0
     OpenSpeed = 14
     ScreenSide = ssRight
     Width = 50

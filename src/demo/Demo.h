@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "demo/RevealKey.h"
 #include "demo/SettingsFile.h"
 #include "forms/Forms.h"
 #include "forms/Menus.h"
@@ -41,6 +42,14 @@ class TForm1 : public TForm {
     // The "AutoHide" box's choice, which the bar may have given up by itself.
     void AutoHideChosen(bool Value);
 
+    // The key that reveals the bar from anywhere, registered with the system for the bar's
+    // window from the start on: setting one gives up the old; a key that another program
+    // holds is kept as chosen but is not registered, and the program goes on without it.
+    const TRevealKey& RevealKey() const { return FRevealKey; }
+    bool RevealKeyRegistered() const { return FRevealKeyRegistered; }
+    DWORD RevealKeyError() const { return FRevealKeyError; }  // why it is not, if it is not
+    void SetRevealKey(const TRevealKey& Key);
+
   protected:
     // Every move or sizing of the bar may follow a change of its side (a drop among them).
     void WndProc(TMessage& Message) override;
@@ -52,12 +61,17 @@ class TForm1 : public TForm {
   private:
     void LayOutButtons(TScreenSide Side);
     TBarSettings SettingsToRemember() const;
+    void UnregisterRevealKey();
 
     TSettingsFile FSettingsFile{std::string()};
     bool FAutoHideChosen = true;
     TScreenSide FLayoutSide = ssRight;  // the side the buttons are laid out for
     std::optional<TBarSettings>
         FRemembered;  // what the file holds; nothing before and after the run
+    TRevealKey FRevealKey = DefaultRevealKey;
+    bool FRevealKeyRegistered = false;
+    DWORD FRevealKeyError = 0;
+    static constexpr int RevealHotKeyId = 1;
 };
 
 extern TForm1* Form1;

@@ -34,6 +34,9 @@ int DemoMain(bool RememberSettings) {
     Application->CreateForm(Form3);
     // Before the bar is first shown, so that it docks where it was left.
     if (RememberSettings) Form1->RestoreSettings();
+    // The reveal key, as restored or as it comes; the Options window tells if it is taken.
+    Form1->SetRevealKey(Form1->RevealKey());
+    Form3->ShowRevealKey();
     Application->Run();
     if (RememberSettings) Form1->RememberSettingsAtEnd();
     return 0;

@@ -3,6 +3,8 @@
 #include "demo/UOption.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "demo/Demo.h"
 #include "forms/Registry.h"
@@ -31,6 +33,11 @@ const TClassInfo& TForm3::ClassInfo() {
                                      .Field("Label2", &TForm3::Label2)
                                      .Field("SpinEdit1", &TForm3::SpinEdit1)
                                      .Field("SpinEdit2", &TForm3::SpinEdit2)
+                                     .Field("Label8", &TForm3::Label8)
+                                     .Field("SpinEdit8", &TForm3::SpinEdit8)
+                                     .Field("Label9", &TForm3::Label9)
+                                     .Field("Edit1", &TForm3::Edit1)
+                                     .Field("Label10", &TForm3::Label10)
                                      .Method("CheckBox1Click", &TForm3::CheckBox1Click)
                                      .Method("CheckBox2Click", &TForm3::CheckBox2Click)
                                      .Method("Button1Click", &TForm3::Button1Click));
@@ -64,8 +71,44 @@ void TForm3::ShowBarValues() {
     SpinEdit7->SetValue(bar.WidthOnDesktop());
     SpinEdit1->SetValue(bar.OpenSpeed());
     SpinEdit2->SetValue(bar.CloseSpeed());
+    SpinEdit8->SetValue(bar.OpenDelay());
     CheckBox1->SetChecked(bar.AutoHide());
     CheckBox2->SetChecked(bar.Moveable());
+}
+
+namespace {
+
+// Built by appending: GCC 12 warns wrongly (-Wrestrict) of a literal added to a string.
+std::string Told(const char* Before, const std::string& Name, const char* After) {
+    std::string text(Before);
+    text.append(Name).append(After);
+    return text;
+}
+
+}  // namespace
+
+void TForm3::ShowRevealKey() {
+    const TRevealKey& key = Form1->RevealKey();
+    Edit1->SetText(RevealKeyText(key));
+    if (key.None() || Form1->RevealKeyRegistered()) {
+        Label10->SetCaption("");
+    } else if (Form1->RevealKeyError() == ERROR_HOTKEY_ALREADY_REGISTERED) {
+        Label10->SetCaption(Told("The key ", RevealKeyText(key), " is taken by another program."));
+    } else {
+        Label10->SetCaption(Told("The key ", RevealKeyText(key), " could not be registered."));
+    }
+}
+
+// Registered again also when unchanged: a key that another program held may be free now.
+void TForm3::ApplyRevealKey() {
+    const std::optional<TRevealKey> key = ParseRevealKey(Edit1->Text());
+    if (!key) {
+        Label10->SetCaption(
+            Told("\"", Edit1->Text(), "\" is not a key: write one such as Win+Shift+B."));
+        return;
+    }
+    Form1->SetRevealKey(*key);
+    ShowRevealKey();
 }
 
 // "Apply": every value, one after the other, in this order. Delta goes first, so that the
@@ -80,5 +123,7 @@ void TForm3::Button1Click(TObject*) {
     bar->SetWidthOnDesktop(static_cast<uint16_t>(SpinEdit7->Value()));
     bar->SetOpenSpeed(static_cast<uint8_t>(SpinEdit1->Value()));
     bar->SetCloseSpeed(static_cast<uint8_t>(SpinEdit2->Value()));
+    bar->SetOpenDelay(static_cast<uint16_t>(SpinEdit8->Value()));
+    ApplyRevealKey();
     Form1->RememberSettings();
 }

@@ -21,6 +21,13 @@ object Form3: TForm3
     TabOrder = 0
     OnClick = CheckBox1Click
   end
+  object Label10: TLabel
+    Left = 8
+    Top = 0
+    Width = 473
+    Height = 16
+    Caption = ''
+  end
   object GroupBox2: TGroupBox
     Left = 8
     Top = 16
@@ -122,6 +129,38 @@ object Form3: TForm3
       MinValue = 20
       TabOrder = 5
       Value = 80
+    end
+    object Label8: TLabel
+      Left = 276
+      Top = 204
+      Width = 97
+      Height = 16
+      Caption = 'Open delay, ms'
+    end
+    object SpinEdit8: TSpinEdit
+      Left = 376
+      Top = 200
+      Width = 81
+      Height = 26
+      MaxValue = 2000
+      MinValue = 0
+      TabOrder = 7
+      Value = 0
+    end
+    object Label9: TLabel
+      Left = 8
+      Top = 204
+      Width = 65
+      Height = 16
+      Caption = 'Reveal key'
+    end
+    object Edit1: TEdit
+      Left = 80
+      Top = 200
+      Width = 104
+      Height = 24
+      TabOrder = 8
+      Text = 'Win+Shift+B'
     end
     object GroupBox1: TGroupBox
       Left = 256

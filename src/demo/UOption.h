@@ -31,6 +31,11 @@ class TForm3 : public TForm {
     TLabel* Label2 = nullptr;
     TSpinEdit* SpinEdit1 = nullptr;  // OpenSpeed
     TSpinEdit* SpinEdit2 = nullptr;  // CloseSpeed
+    TLabel* Label8 = nullptr;
+    TSpinEdit* SpinEdit8 = nullptr;  // OpenDelay
+    TLabel* Label9 = nullptr;
+    TEdit* Edit1 = nullptr;     // the reveal key, by name ("Win+Shift+B")
+    TLabel* Label10 = nullptr;  // what became of the reveal key, when it is not in use
 
     void CheckBox1Click(TObject* Sender);
     void CheckBox2Click(TObject* Sender);
@@ -38,6 +43,11 @@ class TForm3 : public TForm {
 
     // The bar's values in the controls, once its settings have been restored.
     void ShowBarValues();
+    // The reveal key's name, and whether it could be had, once it has been registered.
+    void ShowRevealKey();
+
+  private:
+    void ApplyRevealKey();
 
   protected:
     // Escape closes the window, which has no button of its own for that.

@@ -350,6 +350,20 @@ typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
 #define VK_RIGHT 0x27
 #define VK_DOWN 0x28
 #define VK_DELETE 0x2E
+#define VK_LWIN 0x5B
+#define VK_RWIN 0x5C
+#define VK_F1 0x70
+#define VK_F12 0x7B
+
+// ---- Hot keys ----
+#define WM_HOTKEY 0x0312
+#define MOD_ALT 0x0001
+#define MOD_CONTROL 0x0002
+#define MOD_SHIFT 0x0004
+#define MOD_WIN 0x0008
+#define MOD_NOREPEAT 0x4000
+#define ERROR_HOTKEY_ALREADY_REGISTERED 1409L
+#define ERROR_HOTKEY_NOT_REGISTERED 1419L
 
 // ---- Window styles ----
 #define WS_OVERLAPPED 0x00000000L
@@ -648,9 +662,13 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg);
 VOID WINAPI PostQuitMessage(int nExitCode);
 UINT WINAPI RegisterWindowMessageA(LPCSTR lpString);
 
-// Timers
+// Timers and the clock
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
+DWORD WINAPI GetTickCount(void);
+
+// Errors
+DWORD WINAPI GetLastError(void);
 
 // Input, activation and focus
 BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
@@ -668,6 +686,8 @@ HWND WINAPI GetForegroundWindow(void);
 BOOL WINAPI SetForegroundWindow(HWND hWnd);
 HWND WINAPI GetFocus(void);
 HWND WINAPI SetFocus(HWND hWnd);
+BOOL WINAPI RegisterHotKey(HWND hWnd, int id, UINT fsModifiers, UINT vk);
+BOOL WINAPI UnregisterHotKey(HWND hWnd, int id);
 
 // The screen
 int WINAPI GetSystemMetrics(int nIndex);

@@ -44,3 +44,8 @@ bool Desktop::quitPosted() const {
 }
 
 }  // namespace simdesk
+
+// The virtual clock's milliseconds, wrapping after 49.7 days as Windows' count does.
+DWORD WINAPI GetTickCount(void) {
+    return static_cast<DWORD>(simdesk::currentState().now);
+}

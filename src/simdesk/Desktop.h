@@ -35,7 +35,9 @@
 //   click, WM_SETCURSOR, then the message; GetKeyState answers as of the message taken (0xFF80
 //   down, the low bit toggled by each press), GetAsyncKeyState as of now (without the
 //   pressed-since bit); keys go to the focus, or with nothing focused to the active window as
-//   system keys, with a US keyboard's scan codes. The capture takes the mouse over this
+//   system keys, with a US keyboard's scan codes. A registered hot key's press (its modifiers
+//   held, as the input thread sees them) posts WM_HOTKEY to its window and reaches no window
+//   itself; its release goes to the focus as any other. The capture takes the mouse over this
 //   program's windows, or while a button pressed into them is held (Microsoft's SetCapture);
 //   the pop-up menu's capture takes it everywhere, as its menu loop would.
 // - The mouse over a frame or caption (any hit-test answer but HTCLIENT) sends no WM_NC*
@@ -129,6 +131,15 @@ struct WindowInfo {
     HWND owner = nullptr;
     HWND parent = nullptr;
     std::optional<RECT> region;  // SetWindowRgn's, in window coordinates
+};
+
+// A hot key held on the desktop: by a window of this program (its id), or by another program.
+struct HotKeyInfo {
+    HWND window = nullptr;  // none for another program's
+    int id = 0;
+    UINT modifiers = 0;  // MOD_ALT, MOD_CONTROL, MOD_SHIFT, MOD_WIN
+    UINT key = 0;
+    bool otherProgram = false;
 };
 
 // One entry of the desktop's log: a call of the shell or a change of a window's place or
@@ -295,6 +306,10 @@ class Desktop {
                          OtherWindowKind kind = OtherWindowKind::ordinary);
     void activateOtherWindow(HWND window);  // our windows lose activation
     void closeOtherWindow(HWND window);
+    // Another program holds this hot key (RegisterHotKey then fails for it with
+    // ERROR_HOTKEY_ALREADY_REGISTERED), or lets it go again.
+    void holdHotKeyElsewhere(UINT modifiers, UINT virtualKey);
+    void releaseHotKeyElsewhere(UINT modifiers, UINT virtualKey);
     HWND shellWindow() const;  // the bare desktop; a click on it activates it
 
     // ---- Inspection ----
@@ -304,6 +319,7 @@ class Desktop {
     HWND activeWindow() const;  // any program's
     HWND capture() const;
     HWND focus() const;
+    std::vector<HotKeyInfo> hotKeys() const;  // in the order they were registered
     // The pointer's shape as the program last set it (SetCursor, DefWindowProcA's WM_SETCURSOR
     // setting the class cursor): the handle LoadCursorA(nullptr, IDC_x) gives; none at first.
     HCURSOR cursor() const;

@@ -175,6 +175,15 @@ struct InputEvent {
     uint64_t time = 0;
 };
 
+// A hot key as RegisterHotKey holds it; another program's has no window of ours.
+struct HotKey {
+    HWND window = nullptr;
+    int id = 0;
+    UINT modifiers = 0;  // MOD_ALT, MOD_CONTROL, MOD_SHIFT, MOD_WIN, MOD_NOREPEAT
+    UINT key = 0;
+    bool otherProgram = false;
+};
+
 struct GlideStep {
     uint64_t time = 0;
     POINT to{};
@@ -248,6 +257,11 @@ struct Desktop::State final : AppBarService::Host {
         uint64_t time = 0;
         POINT at{};
     } lastPress;
+
+    // Hot keys (HotKeys.cpp), of this program's windows and of other programs, and the last
+    // error of a call that sets one (GetLastError).
+    std::vector<HotKey> hotKeys;
+    DWORD lastError = 0;
 
     // The shell.
     AppBarService shell;
@@ -364,6 +378,13 @@ void eraseNow(State& state, HWND window);  // WM_ERASEBKGND for what awaits it, 
 bool takePaintMessage(State& state, MSG& message, HWND filter);
 void resizeSurface(Window& window);
 void closeWindowDcs(Window& window);
+
+// ---- Hot keys (HotKeys.cpp) ----
+// A key going down (`repeat`: while already down) that makes a registered hot key with the
+// modifiers held now: WM_HOTKEY is posted to its window (none for another program's), and the
+// key goes to no window. Returns whether it did.
+bool takeHotKey(State& state, UINT virtualKey, bool repeat);
+void dropHotKeys(State& state, HWND window);  // a window's go with it
 
 // ---- Input (Mouse.cpp, Keyboard.cpp, InputQueue.cpp) ----
 void deliverPointer(State& state);  // a WM_MOUSEMOVE for where the pointer now is

@@ -84,6 +84,14 @@ LPARAM scanData(UINT virtualKey) {
                 scan = 0x53;
                 extended = true;
                 break;
+            case VK_LWIN:
+                scan = 0x5B;
+                extended = true;
+                break;
+            case VK_RWIN:
+                scan = 0x5C;
+                extended = true;
+                break;
             default:
                 break;
         }
@@ -95,6 +103,11 @@ LPARAM scanData(UINT virtualKey) {
 // down and is going up. Alt held makes every key a system key.
 void queueKey(State& state, UINT virtualKey, bool down) {
     const size_t key = virtualKey & 0xFF;
+    // A hot key's press goes to no window; its release goes on as any other.
+    if (down && takeHotKey(state, virtualKey, state.keys[key])) {
+        state.keys[key] = true;
+        return;
+    }
     LPARAM data = 1 | scanData(virtualKey);
     // Alt's own press counts as held; its release does not.
     const bool alt = virtualKey == VK_MENU ? down : state.keys[VK_MENU];

@@ -71,6 +71,7 @@ void freeWindowTree(State& state, HWND handle) {
     const std::vector<HWND> children = window->children;
     for (HWND child : children) freeWindowTree(state, child);
     killWindowTimers(state, handle);
+    dropHotKeys(state, handle);
     sendMessage(state, handle, WM_NCDESTROY, 0, 0);
     window = state.find(handle);
     if (window == nullptr) return;

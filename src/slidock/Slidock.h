@@ -46,6 +46,10 @@ class TSlidock : public TComponent {
     void SetHeightOnDesktop(uint16_t Value);
     bool Moveable() const { return FMoveable; }
     void SetMoveable(bool Value);
+    // How long (ms, 0 to 2000) the pointer must rest on a hidden bar's strip before it opens;
+    // 0 opens it at the touch.
+    uint16_t OpenDelay() const { return FOpenDelay; }
+    void SetOpenDelay(uint16_t Value);
     uint8_t OpenSpeed() const { return FOpenSpeed; }
     void SetOpenSpeed(uint8_t Value);  // 2 to 50
     TScreenSide ScreenSide() const { return FScreenSide; }
@@ -60,6 +64,12 @@ class TSlidock : public TComponent {
     void SetOnClosed(TNotifyEvent Value) { FOnClosed = Value; }
     const TStateChanged& OnStateChanged() const { return FOnStateChanged; }
     void SetOnStateChanged(TStateChanged Value) { FOnStateChanged = Value; }
+
+    // ---- Beyond the published properties: the keyboard ----
+    // Opens a hidden auto-hiding bar, activates its form and puts the focus on the form's
+    // first control in tab order, for a key of the program's own choosing. Escape then hides
+    // the bar again and gives the activation back to the window that had it.
+    void Reveal();
 
     // ---- Beyond the published properties: the monitor of an edge bar ----
     // Its device name and rectangle as they stand now; the primary's when it is on the primary.
@@ -152,10 +162,21 @@ class TSlidock : public TComponent {
     void SlideTo(int NewPos);
     void PaintOwner();  // the form's OnPaint, with no sender
 
+    // ---- The open delay: the slide timer watches the pointer rest before the open ----
+    void BeginOpenDelay();
+    void OpenDelayTick();
+    void CancelOpenDelay();
+    bool StandsHidden() const;  // at its hidden place, no slide running
+
+    // ---- Revealed by the keyboard ----
+    // Escape after Reveal: whether it was for the reveal.
+    bool EscapeReveal();
+
     // ---- Watching the pointer ----
     void WatchTimerTick(TObject* Sender);
     // The watch's check, told whether the form is the active window.
     void CheckPointer(bool FormActive);
+    bool PointerBeyond() const;  // past the inner edge, or off the bar's monitor
     void OwnerMouseMove();
 
     // ---- Dragging ----
@@ -231,4 +252,12 @@ class TSlidock : public TComponent {
     UINT FDpi = USER_DEFAULT_SCREEN_DPI;
     UINT FWindowDpi = USER_DEFAULT_SCREEN_DPI;
     bool FPlacing = false;  // DockOnEdge moves the form on its way to its place
+    // The open delay: whether an open waits for the pointer's rest, and since when (the
+    // platform's tick count).
+    uint16_t FOpenDelay = 0;
+    bool FOpenPending = false;
+    DWORD FOpenPendingSince = 0;
+    // Revealed by the keyboard and not yet left: the window that had the activation before.
+    bool FRevealed = false;
+    HWND FRevealReturn = nullptr;
 };

@@ -93,7 +93,12 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
         case WM_KEYDOWN:     // the form itself has the focus
         case CM_DIALOGKEY:   // one of its controls has it
         case WM_SYSKEYDOWN:  // nothing has it: Windows gives keys to the active window so
-            if (Message.WParam == VK_ESCAPE) EscapeDrag();
+            if (Message.WParam != VK_ESCAPE) break;
+            if (FInDrag) {
+                EscapeDrag();
+            } else if (EscapeReveal() && msg == CM_DIALOGKEY) {
+                Message.Result = 1;  // used: it goes no further
+            }
             break;
         default:
             // A registered message has no fixed number.
@@ -103,6 +108,8 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
 }
 
 void TSlidock::OwnerActivate(TMessage& Message) {
+    // Left for another window, the bar is no longer the keyboard's to hide.
+    if (LOWORD(Message.WParam) == WA_INACTIVE) FRevealed = false;
     if (FScreenSide == ssOnDesktop) return;
     if (FAutoHide) {
         // The high word (minimised) does not matter.

@@ -136,6 +136,11 @@ void TSlidock::SetMoveable(bool Value) {
     FMoveable = Value;
 }
 
+// Nothing else: the next rest of the pointer on the strip waits for it.
+void TSlidock::SetOpenDelay(uint16_t Value) {
+    if (Value <= 2000) FOpenDelay = Value;
+}
+
 void TSlidock::SetOpenSpeed(uint8_t Value) {
     if (Value >= 2 && Value <= 50) FOpenSpeed = Value;
 }
@@ -161,6 +166,7 @@ const TClassInfo& TSlidock::ClassInfo() {
                                      .Integer("Height", &TSlidock::SetHeight)
                                      .Integer("HeightOnDesktop", &TSlidock::SetHeightOnDesktop)
                                      .Boolean("Moveable", &TSlidock::SetMoveable)
+                                     .Integer("OpenDelay", &TSlidock::SetOpenDelay)
                                      .Integer("OpenSpeed", &TSlidock::SetOpenSpeed)
                                      .Enumeration("ScreenSide", &TSlidock::SetScreenSide,
                                                   {{"ssLeft", ssLeft},

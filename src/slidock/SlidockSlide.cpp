@@ -12,6 +12,7 @@ bool Sideways(TScreenSide Side) {
 }  // namespace
 
 void TSlidock::BeginOpen() {
+    CancelOpenDelay();
     if (FInDrag || FScreenSide == ssOnDesktop) return;
     FOpening = true;
     const int openStep = Pixels(FOpenSpeed);
@@ -22,6 +23,7 @@ void TSlidock::BeginOpen() {
 }
 
 void TSlidock::BeginClose() {
+    CancelOpenDelay();
     if (FInDrag || FScreenSide == ssOnDesktop) return;
     FOpening = false;
     const int closeStep = Pixels(FCloseSpeed / 2);
@@ -34,6 +36,10 @@ void TSlidock::BeginClose() {
 // A slide that runs when a drag begins goes on: only starting one is refused during a drag.
 void TSlidock::SlideTimerTick(TObject* /*Sender*/) {
     if (FForm == nullptr || Designing()) return;
+    if (FOpenPending) {
+        OpenDelayTick();
+        return;
+    }
     // Starts the timer for a first step; a running timer is not restarted.
     FSlideTimer->SetEnabled(true);
     SlideTo((Sideways(FScreenSide) ? FForm->Left() : FForm->Top()) + FStep);

@@ -13,6 +13,15 @@ void TSlidock::WatchTimerTick(TObject* /*Sender*/) {
 
 void TSlidock::CheckPointer(bool FormActive) {
     if (FForm == nullptr || FScreenSide == ssOnDesktop || Designing()) return;
+    if (PointerBeyond()) {
+        FHoverOpened = false;
+        if (!FormActive) BeginClose();
+    } else {
+        OwnerMouseMove();
+    }
+}
+
+bool TSlidock::PointerBeyond() const {
     POINT pointer{};
     GetCursorPos(&pointer);
     // The form's bounds as they stand now (mid-slide or mid-drag alike), and only the one
@@ -21,28 +30,18 @@ void TSlidock::CheckPointer(bool FormActive) {
     // A pointer on another monitor is beyond, wherever it stands: past a shared edge, or
     // beside the bar's monitor.
     const RECT monitor = MonitorRect();
-    bool beyond = PtInRect(&monitor, pointer) == FALSE;
+    const bool beyond = PtInRect(&monitor, pointer) == FALSE;
     switch (FScreenSide) {
         case ssLeft:
-            beyond = beyond || pointer.x > FForm->Left() + FForm->Width();
-            break;
+            return beyond || pointer.x > FForm->Left() + FForm->Width();
         case ssTop:
-            beyond = beyond || pointer.y > FForm->Top() + FForm->Height();
-            break;
+            return beyond || pointer.y > FForm->Top() + FForm->Height();
         // A hidden bar with no strip (Delta 0) lies wholly past the screen's last line, which
         // the pointer can still reach: the inner edge is never judged beyond that line.
         case ssRight:
-            beyond = beyond || pointer.x < std::min<int>(FForm->Left(), monitor.right - 1);
-            break;
+            return beyond || pointer.x < std::min<int>(FForm->Left(), monitor.right - 1);
         default:
-            beyond = beyond || pointer.y < std::min<int>(FForm->Top(), monitor.bottom - 1);
-            break;
-    }
-    if (beyond) {
-        FHoverOpened = false;
-        if (!FormActive) BeginClose();
-    } else {
-        OwnerMouseMove();
+            return beyond || pointer.y < std::min<int>(FForm->Top(), monitor.bottom - 1);
     }
 }
 
@@ -55,6 +54,11 @@ void TSlidock::OwnerMouseMove() {
     }
     if (!FHoverOpened && FAutoHide) {
         FHoverOpened = true;
-        BeginOpen();
+        // A bar that still shows (open, or on its way) comes at once, delay or not.
+        if (FOpenDelay == 0 || !StandsHidden()) {
+            BeginOpen();
+        } else {
+            BeginOpenDelay();
+        }
     }
 }

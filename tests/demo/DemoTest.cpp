@@ -95,7 +95,11 @@ void DemoTest::ShowOptions() {
 }
 
 void DemoTest::Retype(TSpinEdit* TForm3::*edit, std::string text) {
-    ClickOn([edit] { return Form3->*edit; });
+    Retype([edit]() -> TWinControl* { return Form3->*edit; }, std::move(text));
+}
+
+void DemoTest::Retype(std::function<TWinControl*()> edit, std::string text) {
+    ClickOn(std::move(edit));
     Key(VK_END);
     Then([this] { desktop.keyDown(VK_SHIFT); });
     Key(VK_HOME);

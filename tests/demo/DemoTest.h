@@ -68,6 +68,7 @@ class DemoTest : public ::testing::Test, private simdesk::Driver {
     void ShowOptions();
     // As a person replaces what an edit shows: click into it, select all, delete, type.
     void Retype(TSpinEdit* TForm3::*edit, std::string text);
+    void Retype(std::function<TWinControl*()> edit, std::string text);
 
     // Runs the program through the queued steps and "Exit"; the test fails unless "Exit"
     // ended it and every step was played.

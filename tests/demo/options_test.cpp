@@ -109,16 +109,16 @@ TEST_F(OptionsTest, TabWalksTheControlsInTheirDesignedOrder) {
     ShowOptions();
     ClickOn([] { return Form3->SpinEdit3; });
     std::vector<HWND> visited;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 12; ++i) {
         Key(VK_TAB);
         Then([this, &visited] { visited.push_back(desktop.focus()); });
     }
     Then([&visited] {
-        const std::vector<HWND> expected{Form3->SpinEdit4->Handle(), Form3->SpinEdit5->Handle(),
-                                         Form3->SpinEdit6->Handle(), Form3->SpinEdit7->Handle(),
-                                         Form3->SpinEdit1->Handle(), Form3->SpinEdit2->Handle(),
-                                         Form3->CheckBox2->Handle(), Form3->CheckBox1->Handle(),
-                                         Form3->Button1->Handle(),   Form3->SpinEdit3->Handle()};
+        const std::vector<HWND> expected{
+            Form3->SpinEdit4->Handle(), Form3->SpinEdit5->Handle(), Form3->SpinEdit6->Handle(),
+            Form3->SpinEdit7->Handle(), Form3->SpinEdit1->Handle(), Form3->SpinEdit2->Handle(),
+            Form3->SpinEdit8->Handle(), Form3->Edit1->Handle(),     Form3->CheckBox2->Handle(),
+            Form3->CheckBox1->Handle(), Form3->Button1->Handle(),   Form3->SpinEdit3->Handle()};
         EXPECT_EQ(visited, expected);
     });
     RunProgram();

@@ -30,12 +30,13 @@ class SettingsTest : public DemoTest {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     TBarSettings Saved() const { return ParseBarSettings(Contents()); }
-    // The bar's stored design, on `side`.
+    // The bar's stored design, on `side`, and the program's own reveal key.
     static TBarSettings Designed(TScreenSide side) {
         TBarSettings s;
         s.AutoHide = true, s.CloseSpeed = 10, s.Delta = 2, s.Height = 50;
-        s.HeightOnDesktop = 160, s.Moveable = true, s.OpenSpeed = 14;
+        s.HeightOnDesktop = 160, s.Moveable = true, s.OpenDelay = 0, s.OpenSpeed = 14;
         s.ScreenSide = side, s.Width = 50, s.WidthOnDesktop = 80;
+        s.RevealKey = DefaultRevealKey;
         return s;
     }
     // The edge of every query for room on an edge since the log was last cleared.

@@ -121,9 +121,13 @@ case_drag_desktop() {
 }
 
 # In the Options window: "Width" is SpinEdit5 in GroupBox2 (8, 16) at (136, 96); inside the
-# group box, clear of its controls, the window's face shows through.
+# group box, clear of its controls (between "Delta" and the speeds' box), the window's face
+# shows through.
 OPTIONS_WIDTH_BOX=$((OPTIONS_X + 8 + 136 + 40)),$((OPTIONS_Y + 16 + 96 + 13))
-OPTIONS_FACE=$((OPTIONS_X + 8 + 20)),$((OPTIONS_Y + 16 + 210))
+OPTIONS_FACE=$((OPTIONS_X + 8 + 220)),$((OPTIONS_Y + 16 + 30))
+# The reveal key's box, Edit1 in GroupBox2 at (80, 200), and the line above the group box
+# where the window says what became of the key.
+OPTIONS_REVEAL_BOX=$((OPTIONS_X + 8 + 80 + 52)),$((OPTIONS_Y + 16 + 200 + 12))
 # The bar open on the right at the width 120.
 mapfile -t BAR_OPEN_RIGHT_120 < <(look 903=desktop 904=light 905=white 906=black 974=black 1023=black)
 

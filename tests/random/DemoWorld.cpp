@@ -39,7 +39,7 @@ void Close(TForm* form) {
 
 bool Whole(const TBarSettings& s) {
     return s.AutoHide && s.CloseSpeed && s.Delta && s.Height && s.HeightOnDesktop && s.Moveable &&
-           s.OpenSpeed && s.ScreenSide && s.Width && s.WidthOnDesktop;
+           s.OpenDelay && s.OpenSpeed && s.ScreenSide && s.Width && s.WidthOnDesktop && s.RevealKey;
 }
 
 std::string Text(const std::optional<TBarSettings>& s) {
@@ -122,9 +122,10 @@ class DemoWorld : public World {
         for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3})
             scene.targets.push_back(Middle(button));
         if (!Shown(Form3)) return;
-        for (TSpinEdit* edit :
-             {Form3->SpinEdit1, Form3->SpinEdit2, Form3->SpinEdit3, Form3->SpinEdit4,
-              Form3->SpinEdit5, Form3->SpinEdit6, Form3->SpinEdit7}) {
+        for (TCustomEdit* edit : std::initializer_list<TCustomEdit*>{
+                 Form3->SpinEdit1, Form3->SpinEdit2, Form3->SpinEdit3, Form3->SpinEdit4,
+                 Form3->SpinEdit5, Form3->SpinEdit6, Form3->SpinEdit7, Form3->SpinEdit8,
+                 Form3->Edit1}) {
             scene.targets.push_back(Middle(edit));
             scene.fields.push_back(Middle(edit));
         }
@@ -137,10 +138,12 @@ class DemoWorld : public World {
 
   private:
     // The bar's values as the program remembers them: auto-hide as the Options box holds the
-    // user's choice, since the bar gives it up by itself where another window hides.
+    // user's choice, since the bar gives it up by itself where another window hides; and the
+    // program's reveal key.
     static TBarSettings Remembered() {
         TBarSettings settings = SettingsOf(*Form1->Slidock1);
         settings.AutoHide = Form3->CheckBox1->Checked();
+        settings.RevealKey = Form1->RevealKey();
         return settings;
     }
 
@@ -184,7 +187,9 @@ class DemoWorld : public World {
         TForm form(nullptr);
         auto* bar = new TSlidock(&form);
         ApplySettings(*held, *bar);
-        if (SettingsOf(*bar) != *held)
+        TBarSettings barsOwn = *held;
+        barsOwn.RevealKey.reset();  // the program's
+        if (SettingsOf(*bar) != barsOwn)
             seen.push_back(
                 {"settings not restored", Text(SettingsOf(*bar)) + " from " + Text(held)});
     }

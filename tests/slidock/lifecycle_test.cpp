@@ -162,6 +162,9 @@ int ReadHeight(const TSlidock& b) {
 int ReadWidth(const TSlidock& b) {
     return b.Width();
 }
+int ReadOpenDelay(const TSlidock& b) {
+    return b.OpenDelay();
+}
 int ReadHeightOnDesktop(const TSlidock& b) {
     return b.HeightOnDesktop();
 }
@@ -215,6 +218,16 @@ INSTANTIATE_TEST_SUITE_P(
                    ReadHeightOnDesktop, 0},
         WriterCase{"WidthOnDesktopHasNoRange", [](TSlidock& b) { b.SetWidthOnDesktop(65535); },
                    ReadWidthOnDesktop, 65535},
+        WriterCase{"OpenDelay0", [](TSlidock& b) { b.SetOpenDelay(0); }, ReadOpenDelay, 0},
+        WriterCase{"OpenDelay2000", [](TSlidock& b) { b.SetOpenDelay(2000); }, ReadOpenDelay, 2000},
+        WriterCase{"OpenDelay2001Ignored",
+                   [](TSlidock& b) {
+                       b.SetOpenDelay(300);
+                       b.SetOpenDelay(2001);
+                   },
+                   ReadOpenDelay, 300},
+        WriterCase{"OpenDelay65535Ignored", [](TSlidock& b) { b.SetOpenDelay(65535); },
+                   ReadOpenDelay, 0},
         WriterCase{"Moveable", [](TSlidock& b) { b.SetMoveable(false); },
                    [](const TSlidock& b) { return int{b.Moveable()}; }, 0},
         WriterCase{"AutoHide", [](TSlidock& b) { b.SetAutoHide(false); },

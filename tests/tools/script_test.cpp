@@ -48,6 +48,11 @@ Command withKey(Command command, UINT virtualKey) {
     return command;
 }
 
+Command holding(Command command, std::vector<UINT> keys) {
+    command.heldKeys = std::move(keys);
+    return command;
+}
+
 Command withText(Command command, std::string text) {
     command.text = std::move(text);
     return command;
@@ -79,7 +84,8 @@ TEST(Script, ReadsEveryCommandWithItsLine) {
         "click \"Apply\"\n"
         "click \"Open \\\"now\\\"\" in \"Options\" right\n"
         "wait until \"Close\"\n"
-        "wait until window \"Monitor\" 2000\n";
+        "wait until window \"Monitor\" 2000\n"
+        "key Win+shift+b\n";
     const std::vector<Command> expected = {
         lasting(make(3, Kind::wait), 250),
         at(make(4, Kind::move), 1023, 767),
@@ -100,6 +106,7 @@ TEST(Script, ReadsEveryCommandWithItsLine) {
              MouseButton::right),
         lasting(withText(make(19, Kind::waitText), "Close"), kDefaultUntilMs),
         lasting(withText(make(20, Kind::waitWindow), "Monitor"), 2000),
+        holding(withKey(make(21, Kind::key), 'B'), {VK_LWIN, VK_SHIFT}),
     };
     EXPECT_EQ(parseScript(text, "tour.script", 1024, 768), expected);
 }
@@ -144,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"click 1 2 sideways\n", 1,
                   "tour.script:1: expected click X Y [left|right|middle], not \"sideways\""},
         BadScript{"key F13\n", 1, "tour.script:1: unknown key \"F13\" (see --help)"},
+        BadScript{"key hyper+b\n", 1, "tour.script:1: unknown modifier \"hyper\" (see --help)"},
+        BadScript{"key win+f13\n", 1, "tour.script:1: unknown key \"win+f13\" (see --help)"},
         BadScript{"type hello\n", 1,
                   "tour.script:1: expected type \"TEXT\", the text in double quotes"},
         BadScript{"dump\ntype \"open\n", 2,

@@ -21,8 +21,9 @@ const std::string kButtons = " \"Buy\" \"Monitor\" \"Options\"";
 const std::string kMonitor = "\"Monitor\" (165, 87, 545, 185) topmost";
 const std::string kOptions =
     "\"Options\" (314, 144, 812, 477) normal %s \"AutoHide\" \"Parametrs\" \"Delta\" \"Height\" "
-    "\"Width\" \"Height on Desktop\" \"Width on Desktop\" \"Apply\" \"2\" \"80\" \"50\" \"160\" "
-    "\"80\" \"Speed (1-Low)\" \"Open\" \"Close\" \"14\" \"10\" \"Moveable\"";
+    "\"Width\" \"Height on Desktop\" \"Width on Desktop\" \"Open delay, ms\" \"Reveal key\" "
+    "\"Apply\" \"2\" \"80\" \"50\" \"160\" \"80\" \"0\" \"Win+Shift+B\" \"Speed (1-Low)\" \"Open\" "
+    "\"Close\" \"14\" \"10\" \"Moveable\"";
 
 std::string options(const char* activity) {
     std::string line = kOptions;

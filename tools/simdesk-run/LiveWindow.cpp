@@ -73,6 +73,10 @@ UINT virtualKeyOf(SDL_Keycode key) {
         case SDLK_LCTRL:
         case SDLK_RCTRL:
             return VK_CONTROL;
+        case SDLK_LGUI:
+            return VK_LWIN;
+        case SDLK_RGUI:
+            return VK_RWIN;
         default:
             return 0;
     }

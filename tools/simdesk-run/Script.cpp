@@ -97,6 +97,15 @@ std::optional<UINT> keyNamed(std::string name) {
     return std::nullopt;
 }
 
+std::optional<UINT> modifierNamed(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static const std::pair<const char*, UINT> kModifiers[] = {
+        {"win", VK_LWIN}, {"shift", VK_SHIFT}, {"ctrl", VK_CONTROL}, {"alt", VK_MENU}};
+    for (const auto& [modifierName, virtualKey] : kModifiers)
+        if (name == modifierName) return virtualKey;
+    return std::nullopt;
+}
+
 Command of(Command::Kind kind) {
     Command command;
     command.kind = kind;
@@ -217,11 +226,21 @@ class LineParser {
         return command;
     }
 
+    // NAME, or modifiers joined to it by '+': win+shift+b.
     Command key() const {
         expect(1, 1, "key NAME");
-        const auto virtualKey = keyNamed(words_[1].text);
-        if (!virtualKey) throw LineError{"unknown key \"" + words_[1].text + "\" (see --help)"};
         Command command = of(Command::Kind::key);
+        std::string rest = words_[1].text;
+        for (size_t plus = rest.find('+'); plus != std::string::npos && plus + 1 < rest.size();
+             plus = rest.find('+')) {
+            const auto modifier = modifierNamed(rest.substr(0, plus));
+            if (!modifier)
+                throw LineError{"unknown modifier \"" + rest.substr(0, plus) + "\" (see --help)"};
+            command.heldKeys.push_back(*modifier);
+            rest.erase(0, plus + 1);
+        }
+        const auto virtualKey = keyNamed(rest);
+        if (!virtualKey) throw LineError{"unknown key \"" + words_[1].text + "\" (see --help)"};
         command.virtualKey = *virtualKey;
         return command;
     }

@@ -35,6 +35,7 @@ struct Command {
     uint64_t ms = 0;
     simdesk::MouseButton button = simdesk::MouseButton::left;  // down, up, click, clickText
     UINT virtualKey = 0;                                       // key
+    std::vector<UINT> heldKeys;  // key: the modifiers held around it (win+shift+b)
     // type: the text; shot: the file; clickText, waitText: the text; waitWindow: the caption
     std::string text;
     std::string window;  // clickText: the caption of the control's window (empty: any)

@@ -76,7 +76,10 @@ void ScriptDriver::play(const Command& command, simdesk::Desktop& desktop) {
             desktop.click(command.x, command.y, command.button);
             break;
         case Kind::key:
+            for (UINT held : command.heldKeys) desktop.keyDown(held);
             desktop.key(command.virtualKey);
+            for (auto held = command.heldKeys.rbegin(); held != command.heldKeys.rend(); ++held)
+                desktop.keyUp(*held);
             break;
         case Kind::type:
             desktop.type(command.text);

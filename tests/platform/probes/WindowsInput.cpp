@@ -82,6 +82,8 @@ std::string keyName(UINT virtualKey) {
             return "Shift_L";
         case VK_CONTROL:
             return "Control_L";
+        case VK_LWIN:
+            return "Super_L";
         default:
             giveUp("a key the injector has no name for");
     }
