@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "demo/BarColours.h"
 #include "demo/PurchaseAddress.h"
 #include "demo/UMon.h"
 #include "demo/UOption.h"
@@ -41,28 +42,39 @@ void TForm1::CreateParams(TCreateParams& Params) {
 
 // The application's own window carries the taskbar button; a toolbar has none. The buttons
 // take the layout of the bar's side from the first show on: the design's places, scaled to the
-// screen, run past a 50-pixel bar.
+// screen, run past a 50-pixel bar. The colours follow the user's contrast setting from then on.
 void TForm1::FormShow(TObject*) {
     ShowWindow(Application->Handle(), SW_HIDE);
     LayOutButtons(Slidock1->ScreenSide());
+    FollowContrast();
 }
 
-// A raised edge along the top and the left: a light grey line with a white one inside it.
-// LineTo leaves out its end point, so the lines stop one pixel short of their targets.
+// A raised edge along the top and the left: a light grey line with a white one inside it, or
+// their high-contrast colours. LineTo leaves out its end point, so the lines stop one pixel
+// short of their targets.
 void TForm1::FormPaint(TObject*) {
     const int W = Width();
     const int H = Height();
+    const TBarColours colours = BarColours(FHighContrast);
     TPen* pen = Canvas()->Pen();
     pen->SetStyle(psSolid);
     pen->SetWidth(1);
-    pen->SetColor(TColor{14737632});  // 0xE0E0E0: red, green and blue 224 each
+    pen->SetColor(colours.OuterLine);
     Canvas()->MoveTo(W - 2, 0);
     Canvas()->LineTo(0, 0);
     Canvas()->LineTo(0, H - 1);
-    pen->SetColor(clWhite);
+    pen->SetColor(colours.InnerLine);
     Canvas()->MoveTo(W - 3, 1);
     Canvas()->LineTo(1, 1);
     Canvas()->LineTo(1, H - 2);
+}
+
+// The face is the form's colour, which repaints it when it changes; the system colours of the
+// high-contrast face are looked up as drawn, so another scheme needs only the repaint that
+// Windows makes for every window then.
+void TForm1::FollowContrast() {
+    FHighContrast = HighContrastOn();
+    SetColor(BarColours(FHighContrast).Face);
 }
 
 void TForm1::Slidock1StateChanged(TObject*, TScreenSide State) {
@@ -190,6 +202,7 @@ void TForm1::WndProc(TMessage& Message) {
     if (Message.Msg == WM_DESTROY) UnregisterRevealKey();
     TForm::WndProc(Message);
     if (Message.Msg == WM_WINDOWPOSCHANGED) RememberSettings();
+    if (Message.Msg == WM_SYSCOLORCHANGE || Message.Msg == WM_SETTINGCHANGE) FollowContrast();
     // The form has scaled its buttons' places with their sizes; the layout puts them exactly.
     if (Message.Msg == WM_DPICHANGED) LayOutButtons(FLayoutSide);
 }

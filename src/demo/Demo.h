@@ -51,7 +51,8 @@ class TForm1 : public TForm {
     void SetRevealKey(const TRevealKey& Key);
 
   protected:
-    // Every move or sizing of the bar may follow a change of its side (a drop among them).
+    // Every move or sizing of the bar may follow a change of its side (a drop among them); a
+    // change of the system's colours or settings may be the user's contrast setting.
     void WndProc(TMessage& Message) override;
     // Unowned: Windows keeps an owned window above its owner, so a bar owned by the
     // application's window could never sink beneath other programs' windows. A tool window,
@@ -60,12 +61,15 @@ class TForm1 : public TForm {
 
   private:
     void LayOutButtons(TScreenSide Side);
+    // Takes the colours of the user's contrast setting as it now stands.
+    void FollowContrast();
     TBarSettings SettingsToRemember() const;
     void UnregisterRevealKey();
 
     TSettingsFile FSettingsFile{std::string()};
     bool FAutoHideChosen = true;
     TScreenSide FLayoutSide = ssRight;  // the side the buttons are laid out for
+    bool FHighContrast = false;         // drawn in the system's colours
     std::optional<TBarSettings>
         FRemembered;  // what the file holds; nothing before and after the run
     TRevealKey FRevealKey = DefaultRevealKey;

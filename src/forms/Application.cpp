@@ -48,6 +48,10 @@ RECT TScreen::WorkAreaRect() const {
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
     if (Application != nullptr) throw std::logic_error("An application object already exists");
+    // Assistive technology asks a window for its accessible object across processes, which COM
+    // marshals: Microsoft's LresultFromObject fails as CoMarshalInterface does on a thread
+    // without COM. A thread with windows is apartment-threaded.
+    FComInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     Screen = new TScreen(this);
     HINSTANCE instance = GetModuleHandleA(nullptr);
     FIcon = LoadIconA(instance, "MAINICON");
@@ -75,6 +79,7 @@ TApplication::~TApplication() {
     DestroyComponents();
     if (FHandle != nullptr) DestroyWindow(FHandle);
     FreeObjectInstance(FObjectInstance);
+    if (FComInitialized) CoUninitialize();
     if (Application == this) Application = nullptr;
 }
 

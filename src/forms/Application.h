@@ -89,6 +89,9 @@ class TApplication : public TComponent {
     HWND FHandle = nullptr;
     HICON FIcon = nullptr;
     WNDPROC FObjectInstance = nullptr;
+    // COM for the thread, which accessible objects are handed out through; balanced at the end
+    // only if this object began it.
+    bool FComInitialized = false;
     TForm* FMainForm = nullptr;
     std::string FTitle;
     bool FTerminated = false;

@@ -15,6 +15,8 @@
 
 #include <shellapi.h>
 #include <shlobj.h>
+// After the OLE headers that shlobj.h brings: the accessible objects (IAccessible).
+#include <oleacc.h>
 #include <windowsx.h>
 
 #else  // the simulated desktop
@@ -266,7 +268,9 @@ typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
+#define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
+#define WM_SETTINGCHANGE 0x001A
 #define WM_ACTIVATEAPP 0x001C
 #define WM_CANCELMODE 0x001F
 #define WM_SETCURSOR 0x0020
@@ -274,6 +278,7 @@ typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
 #define WM_GETMINMAXINFO 0x0024
 #define WM_SETFONT 0x0030
 #define WM_GETFONT 0x0031
+#define WM_GETOBJECT 0x003D
 #define WM_WINDOWPOSCHANGING 0x0046
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_CONTEXTMENU 0x007B
@@ -490,6 +495,16 @@ typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
 #define MONITORINFOF_PRIMARY 0x00000001
 
 #define SPI_GETWORKAREA 0x0030
+#define SPI_GETHIGHCONTRAST 0x0042
+#define SPI_SETHIGHCONTRAST 0x0043
+
+#define HCF_HIGHCONTRASTON 0x00000001
+
+typedef struct tagHIGHCONTRASTA {
+    UINT cbSize;
+    DWORD dwFlags;
+    LPSTR lpszDefaultScheme;
+} HIGHCONTRASTA, *LPHIGHCONTRASTA;
 
 // ---- GDI ----
 #define PS_SOLID 0
@@ -543,6 +558,7 @@ typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
 #define LOGPIXELSX 88
 #define LOGPIXELSY 90
 
+#define COLOR_BACKGROUND 1
 #define COLOR_WINDOW 5
 #define COLOR_WINDOWTEXT 8
 #define COLOR_HIGHLIGHT 13
@@ -554,6 +570,9 @@ typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
 #define COLOR_BTNHIGHLIGHT 20
 #define COLOR_3DDKSHADOW 21
 #define COLOR_3DLIGHT 22
+#define COLOR_3DFACE COLOR_BTNFACE
+#define COLOR_3DSHADOW COLOR_BTNSHADOW
+#define COLOR_3DHIGHLIGHT COLOR_BTNHIGHLIGHT
 
 // ---- Menus ----
 #define MF_STRING 0x00000000L
@@ -597,8 +616,6 @@ typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
 #define ABE_BOTTOM 3
 
 // ---- Files and the user's folders ----
-typedef LONG HRESULT;
-#define S_OK ((HRESULT)0)
 #define MAX_PATH 260
 #define CSIDL_APPDATA 0x001A
 #define CSIDL_FLAG_CREATE 0x8000
@@ -611,6 +628,135 @@ typedef struct _SECURITY_ATTRIBUTES {
     LPVOID lpSecurityDescriptor;
     BOOL bInheritHandle;
 } SECURITY_ATTRIBUTES, *PSECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
+
+// ---- COM's basics and the accessible objects (oleacc) ----
+// The interfaces as Windows lays them out, so that a class above the boundary that implements
+// one overrides the same methods on both targets.
+typedef LONG HRESULT;
+#define S_OK ((HRESULT)0)
+#define S_FALSE ((HRESULT)1)
+#define E_NOTIMPL ((HRESULT)0x80004001L)
+#define E_NOINTERFACE ((HRESULT)0x80004002L)
+#define E_POINTER ((HRESULT)0x80004003L)
+#define E_FAIL ((HRESULT)0x80004005L)
+#define E_INVALIDARG ((HRESULT)0x80070057L)
+#define CO_E_NOTINITIALIZED ((HRESULT)0x800401F0L)
+#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
+#define FAILED(hr) (((HRESULT)(hr)) < 0)
+#define STDMETHODCALLTYPE
+
+#define COINIT_APARTMENTTHREADED 0x2
+
+typedef wchar_t WCHAR;
+typedef WCHAR OLECHAR;
+typedef OLECHAR* BSTR;
+typedef OLECHAR* LPOLESTR;
+typedef DWORD LCID;
+typedef LONG DISPID;
+typedef unsigned short VARTYPE;
+
+typedef struct _GUID {
+    DWORD Data1;
+    WORD Data2;
+    WORD Data3;
+    BYTE Data4[8];
+} GUID, IID;
+typedef const GUID& REFGUID;
+typedef const IID& REFIID;
+inline bool operator==(REFGUID a, REFGUID b) {
+    if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return false;
+    for (int i = 0; i < 8; ++i) {
+        if (a.Data4[i] != b.Data4[i]) return false;
+    }
+    return true;
+}
+inline bool operator!=(REFGUID a, REFGUID b) {
+    return !(a == b);
+}
+
+struct ITypeInfo;
+typedef struct tagDISPPARAMS DISPPARAMS;
+typedef struct tagEXCEPINFO EXCEPINFO;
+
+struct IUnknown;
+struct IDispatch;
+enum VARENUM { VT_EMPTY = 0, VT_I4 = 3, VT_BSTR = 8, VT_DISPATCH = 9 };
+
+typedef struct tagVARIANT {
+    VARTYPE vt;
+    WORD wReserved1;
+    WORD wReserved2;
+    WORD wReserved3;
+    union {
+        LONG lVal;
+        BSTR bstrVal;
+        IUnknown* punkVal;
+        IDispatch* pdispVal;
+    };
+} VARIANT, VARIANTARG;
+
+struct IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) = 0;
+    virtual ULONG STDMETHODCALLTYPE AddRef() = 0;
+    virtual ULONG STDMETHODCALLTYPE Release() = 0;
+};
+typedef IUnknown* LPUNKNOWN;
+
+struct IDispatch : public IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames,
+                                                    LCID lcid, DISPID* rgDispId) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid,
+                                             WORD wFlags, DISPPARAMS* pDispParams,
+                                             VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
+                                             UINT* puArgErr) = 0;
+};
+
+struct IAccessible : public IDispatch {
+    virtual HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** ppdispParent) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* pcountChildren) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accChild(VARIANT varChildID, IDispatch** ppdispChild) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accName(VARIANT varID, BSTR* pszName) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accValue(VARIANT varID, BSTR* pszValue) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT varID, BSTR* pszDescription) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accRole(VARIANT varID, VARIANT* pvarRole) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accState(VARIANT varID, VARIANT* pvarState) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT varID, BSTR* pszHelp) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* pszHelpFile, VARIANT varID,
+                                                       LONG* pidTopic) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT varID,
+                                                              BSTR* pszKeyboardShortcut) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* pvarID) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* pvarID) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT varID,
+                                                           BSTR* pszDefaultAction) = 0;
+    virtual HRESULT STDMETHODCALLTYPE accSelect(LONG flagsSelect, VARIANT varID) = 0;
+    virtual HRESULT STDMETHODCALLTYPE accLocation(LONG* pxLeft, LONG* pyTop, LONG* pcxWidth,
+                                                  LONG* pcyHeight, VARIANT varID) = 0;
+    virtual HRESULT STDMETHODCALLTYPE accNavigate(LONG navDir, VARIANT varStart,
+                                                  VARIANT* pvarEnd) = 0;
+    virtual HRESULT STDMETHODCALLTYPE accHitTest(LONG xLeft, LONG yTop, VARIANT* pvarID) = 0;
+    virtual HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT varID) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_accName(VARIANT varID, BSTR pszName) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_accValue(VARIANT varID, BSTR pszValue) = 0;
+};
+
+extern const IID IID_IUnknown;
+extern const IID IID_IDispatch;
+extern const IID IID_IAccessible;
+
+#define OBJID_WINDOW ((LONG)0x00000000)
+#define OBJID_CLIENT ((LONG)0xFFFFFFFC)
+#define CHILDID_SELF 0
+
+#define ROLE_SYSTEM_WINDOW 0x9
+#define ROLE_SYSTEM_CLIENT 0xA
+#define ROLE_SYSTEM_GROUPING 0x14
+#define ROLE_SYSTEM_TOOLBAR 0x16
+#define ROLE_SYSTEM_TEXT 0x2A
+#define ROLE_SYSTEM_PUSHBUTTON 0x2B
+#define ROLE_SYSTEM_CHECKBUTTON 0x2C
 
 // ---- Functions ----
 // Rectangles
@@ -750,6 +896,18 @@ HRESULT WINAPI SHGetFolderPathA(HWND hwnd, int csidl, HANDLE hToken, DWORD dwFla
 BOOL WINAPI CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES lpSecurityAttributes);
 BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags);
 BOOL WINAPI DeleteFileA(LPCSTR lpFileName);
+
+// COM and accessibility
+HRESULT WINAPI CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit);
+void WINAPI CoUninitialize(void);
+void WINAPI VariantInit(VARIANTARG* pvarg);
+HRESULT WINAPI VariantClear(VARIANTARG* pvarg);
+UINT WINAPI SysStringLen(BSTR pbstr);
+void WINAPI SysFreeString(BSTR bstrString);
+HRESULT WINAPI CreateStdAccessibleObject(HWND hwnd, LONG idObject, REFIID riid, void** ppvObject);
+LRESULT WINAPI LresultFromObject(REFIID riid, WPARAM wParam, LPUNKNOWN punk);
+HRESULT WINAPI ObjectFromLresult(LRESULT lResult, REFIID riid, WPARAM wParam, void** ppvObject);
+HRESULT WINAPI AccessibleObjectFromWindow(HWND hwnd, DWORD dwId, REFIID riid, void** ppvObject);
 
 #endif  // _WIN32
 

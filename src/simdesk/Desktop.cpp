@@ -68,12 +68,14 @@ Desktop::Desktop(DesktopConfig config) : state_(std::make_unique<State>(*this, c
     registerDesktopClasses(*state_);
     createShellWindows(*state_);
     registerStandardControls();
+    systemColorsChanged();  // the classic scheme's, whatever a desktop before had
     if (config.taskbar) setTaskbar(config.taskbar);
 }
 
 // What is left goes without messages, as a program's windows go when its process ends.
 Desktop::~Desktop() {
     discardAllWindows(*state_);
+    releaseAccessibleReferences(*state_);
     if (currentDesktop == this) currentDesktop = nullptr;
 }
 

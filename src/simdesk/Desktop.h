@@ -12,7 +12,8 @@
 // tests/platform/probes/exceptions.txt follows Microsoft's documentation instead of Wine
 // (activation raises the window it activates, and passes WS_EX_NOACTIVATE windows over when
 // it is handed on; the shell keeps an auto-hide bar per edge, shrinks the work area and
-// answers ABM_GETSTATE from the taskbar).
+// answers ABM_GETSTATE from the taskbar; the standard accessible proxy gives a BUTTON its
+// role).
 //
 // Where this desktop differs from Windows on purpose:
 // - TrackPopupMenu does not run a modal loop: it opens the menu window and returns at once;
@@ -51,6 +52,16 @@
 //   that strike, 20 pixels high.
 // - The program is per-monitor aware at every DPI (as its manifest asks of Windows 10 1703 and
 //   later); there are no awareness contexts to choose, and no DPI virtualisation.
+// - Of what assistive technology asks, only the client area's object (OBJID_CLIENT) is there:
+//   a window's own answer to WM_GETOBJECT, or the standard proxy's role and name (a push
+//   button, check box or group box of the BUTTON class, an EDIT box, a plain client area for
+//   the program's own classes), as Microsoft documents them; Wine's proxy reads every window
+//   as a plain client area. The references of LresultFromObject need COM on the thread, as
+//   CoMarshalInterface does on Windows; Wine makes them without.
+// - The high-contrast schemes are two of our own in the manner of Windows' "High Contrast
+//   Black" and "High Contrast White"; the user switches them (setHighContrast), a program
+//   only reads the setting (SPI_GETHIGHCONTRAST), as under Wine, which refuses
+//   SPI_SETHIGHCONTRAST.
 #pragma once
 
 #include <cstdint>
@@ -109,6 +120,10 @@ struct DesktopConfig {
 void checkDpi(int dpi);
 
 enum class MouseButton { left, right, middle };
+
+// The high-contrast colour schemes that the user may choose, as Windows offers them: light text
+// on black, or dark text on white.
+enum class HighContrastScheme { black, white };
 
 // Windows of other programs, for activation, layout beside the bars and full-screen notices.
 enum class OtherWindowKind {
@@ -255,6 +270,12 @@ class Desktop {
     // The shell ends and starts again: every registration and auto-hide place is forgotten,
     // and the registered message "TaskbarCreated" is posted to every top-level window.
     void restartShell();
+    // The user's high-contrast setting (SPI_GETHIGHCONTRAST), on with a scheme or off (the
+    // classic colours), as the accessibility settings switch it: the system colours take the
+    // scheme's, every top-level window gets WM_SYSCOLORCHANGE and then WM_SETTINGCHANGE
+    // (SPI_SETHIGHCONTRAST), and every window is repainted, as SetSysColors does.
+    void setHighContrast(std::optional<HighContrastScheme> scheme);
+    std::optional<HighContrastScheme> highContrast() const;
     // What SHGetFolderPathA answers for CSIDL_APPDATA.
     std::string appDataFolder() const;
     const AppBarService& shell() const;

@@ -271,6 +271,17 @@ struct Desktop::State final : AppBarService::Host {
 
     AppDataFolder appData;
 
+    // COM on the program's one thread (Com.cpp) and the references to accessible objects that
+    // LresultFromObject has handed out and ObjectFromLresult not yet taken (Accessibility.cpp),
+    // each holding one reference to its object.
+    int comInitializations = 0;
+    std::map<LRESULT, IUnknown*> accessibleReferences;
+    LRESULT lastAccessibleReference = 0;
+
+    // The user's contrast setting: the high-contrast colour scheme in place of the classic
+    // one (SysColors.cpp).
+    std::optional<HighContrastScheme> highContrast;
+
     // The program's own module: the names of its icon resources, a handle being 1 + index.
     std::vector<std::string> programIcons;
 
@@ -366,6 +377,17 @@ LRESULT broadcastSend(State& state, UINT message, WPARAM wParam, LPARAM lParam);
 bool takeDueTimer(State& state, MSG& message, HWND filter, bool remove);
 const Timer* nextTimer(const State& state);
 void killWindowTimers(State& state, HWND window);
+
+// ---- COM and accessibility (Com.cpp, Accessibility.cpp) ----
+BSTR allocateString(std::wstring_view text);  // as SysAllocString makes one
+bool comInitialized(const State& state);
+void releaseAccessibleReferences(State& state);  // those never taken, when the desktop goes
+
+// ---- System colours (SysColors.cpp) ----
+// The colour scheme's brushes (GetSysColorBrush) take the scheme's colours, as Windows' do.
+void systemColorsChanged();
+// SPI_GETHIGHCONTRAST's answer into a HIGHCONTRASTA of `size` bytes (Contrast.cpp).
+BOOL highContrastParameters(const State& state, UINT size, PVOID parameters);
 
 // ---- Painting (Painting.cpp) ----
 void invalidateClient(State& state, Window& window, bool erase);

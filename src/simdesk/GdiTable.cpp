@@ -176,6 +176,14 @@ HGDIOBJ GdiTable::stock(int index) const {
     return stock_[static_cast<size_t>(index)];
 }
 
+void GdiTable::recolorSystemBrushes() {
+    for (size_t index = 0; index < systemColorBrushes_.size(); ++index) {
+        COLORREF color = 0;
+        systemColor(static_cast<int>(index), color);
+        find(systemColorBrushes_[index], GdiKind::brush)->brush.color = pixelFromColorref(color);
+    }
+}
+
 HGDIOBJ GdiTable::systemColorBrush(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= systemColorBrushes_.size()) return nullptr;
     return systemColorBrushes_[static_cast<size_t>(index)];

@@ -72,6 +72,8 @@ class GdiTable {
     HGDIOBJ stock(int index) const;
     // GetSysColorBrush's brushes by colour index; nullptr for an index with none.
     HGDIOBJ systemColorBrush(int index) const;
+    // Gives those brushes the colours of the scheme now in place, as Windows' follow a change.
+    void recolorSystemBrushes();
 
     HDC openDc(const DcState& state);
     DcState* findDc(HDC dc);
@@ -116,7 +118,8 @@ RECT toSurface(const DcState& dc, const RECT& logical);
 // A COLORREF as a pixel; palette-relative colours are refused by name of `call`.
 Pixel colorPixel(const char* call, COLORREF color);
 
-// The classic scheme's colour of a COLOR_ index, and whether the index has one.
+// The colour of a COLOR_ index in the scheme now in place (the classic one, or a high-contrast
+// one), and whether the index has one.
 bool systemColor(int index, COLORREF& color);
 
 }  // namespace simdesk

@@ -63,7 +63,9 @@ HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPC
     return reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(42));
 }
 
-BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {
+BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT) {
+    if (uiAction == SPI_GETHIGHCONTRAST)
+        return simdesk::highContrastParameters(currentState(), uiParam, pvParam);
     if (uiAction != SPI_GETWORKAREA)
         simdesk::notImplemented("SystemParametersInfoA", "action " + std::to_string(uiAction));
     if (pvParam == nullptr) return FALSE;

@@ -12,8 +12,12 @@
 //  25 button alternate face 181,181,181  26 hot-tracked item 0,0,128
 //  27 active caption gradient 166,202,240  28 inactive caption gradient 192,192,192
 //  29 menu highlight 10,36,106   30 menu bar 212,208,200
+// With high contrast on, one of two schemes of our own in the manner of Windows' "High
+// Contrast Black" and "High Contrast White": white text on black faces and windows, or black
+// text on white, with a coloured highlight and grey text.
 #include <array>
 
+#include "simdesk/DesktopState.h"
 #include "simdesk/GdiTable.h"
 
 namespace simdesk {
@@ -30,12 +34,94 @@ constexpr std::array<COLORREF, 31> kClassicScheme = {
     RGB(255, 255, 225), RGB(181, 181, 181), RGB(0, 0, 128),     RGB(166, 202, 240),
     RGB(192, 192, 192), RGB(10, 36, 106),   RGB(212, 208, 200)};
 
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kGrey = RGB(128, 128, 128);
+
+// Light on black: faces, windows and the desktop black, their text and highlights white.
+constexpr std::array<COLORREF, 31> kHighContrastBlack = {kBlack,
+                                                         kBlack,
+                                                         RGB(128, 0, 128),
+                                                         RGB(0, 128, 0),
+                                                         kBlack,
+                                                         kBlack,
+                                                         kWhite,
+                                                         kWhite,
+                                                         kWhite,
+                                                         kWhite,
+                                                         kGrey,
+                                                         kGrey,
+                                                         kBlack,
+                                                         RGB(128, 0, 128),
+                                                         kWhite,
+                                                         kBlack,
+                                                         kGrey,
+                                                         RGB(0, 255, 0),
+                                                         kWhite,
+                                                         kWhite,
+                                                         kWhite,
+                                                         kWhite,
+                                                         kWhite,
+                                                         kWhite,
+                                                         kBlack,
+                                                         RGB(192, 192, 192),
+                                                         RGB(128, 128, 255),
+                                                         RGB(128, 0, 128),
+                                                         RGB(0, 128, 0),
+                                                         RGB(128, 0, 128),
+                                                         kBlack};
+
+// Dark on white: faces, windows and the desktop white, their text and shadows black.
+constexpr std::array<COLORREF, 31> kHighContrastWhite = {kWhite,
+                                                         kWhite,
+                                                         kBlack,
+                                                         kWhite,
+                                                         kWhite,
+                                                         kWhite,
+                                                         kBlack,
+                                                         kBlack,
+                                                         kBlack,
+                                                         kWhite,
+                                                         kGrey,
+                                                         kGrey,
+                                                         kWhite,
+                                                         RGB(55, 0, 110),
+                                                         kWhite,
+                                                         kWhite,
+                                                         kGrey,
+                                                         RGB(96, 0, 0),
+                                                         kBlack,
+                                                         kBlack,
+                                                         kWhite,
+                                                         kBlack,
+                                                         RGB(192, 192, 192),
+                                                         kBlack,
+                                                         kWhite,
+                                                         RGB(192, 192, 192),
+                                                         RGB(0, 0, 159),
+                                                         kBlack,
+                                                         kWhite,
+                                                         RGB(55, 0, 110),
+                                                         kWhite};
+
+const std::array<COLORREF, 31>& currentScheme() {
+    const Desktop* desktop = Desktop::currentOrNull();
+    if (desktop == nullptr || !desktop->highContrast()) return kClassicScheme;
+    return *desktop->highContrast() == HighContrastScheme::black ? kHighContrastBlack
+                                                                 : kHighContrastWhite;
+}
+
 }  // namespace
 
 bool systemColor(int index, COLORREF& color) {
-    if (index < 0 || static_cast<size_t>(index) >= kClassicScheme.size()) return false;
-    color = kClassicScheme[static_cast<size_t>(index)];
+    const std::array<COLORREF, 31>& scheme = currentScheme();
+    if (index < 0 || static_cast<size_t>(index) >= scheme.size()) return false;
+    color = scheme[static_cast<size_t>(index)];
     return true;
+}
+
+void systemColorsChanged() {
+    GdiTable::instance().recolorSystemBrushes();
 }
 
 }  // namespace simdesk

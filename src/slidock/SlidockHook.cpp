@@ -1,7 +1,9 @@
 // Following the owner form: its window procedure is subclassed and its OnMouseDown chained, so
 // that every message of the form's window passes the component after the form's own handling.
 // The routed messages report moves and activation to the shell, dock the bar when the form is
-// shown, answer the shell's notices, take a new DPI, and drive the hover and the drag.
+// shown, answer the shell's notices, take a new DPI, drive the hover and the drag, and tell
+// assistive technology that the form is a toolbar.
+#include "forms/Accessibility.h"
 #include "slidock/Slidock.h"
 
 void TSlidock::HookOwner() {
@@ -89,6 +91,13 @@ void TSlidock::OwnerWndProc(TMessage& Message) {
             break;
         case WM_DPICHANGED:
             OwnerDpiChanged(Message);
+            break;
+        case WM_GETOBJECT:
+            // The standard proxy takes the form for a plain client area; a desktop toolbar
+            // reads as a toolbar. A form that answers for itself keeps its answer.
+            if (Message.Result == 0)
+                Message.Result = AccessibleClientWithRole(FForm->Handle(), Message.WParam,
+                                                          Message.LParam, ROLE_SYSTEM_TOOLBAR);
             break;
         case WM_KEYDOWN:     // the form itself has the focus
         case CM_DIALOGKEY:   // one of its controls has it

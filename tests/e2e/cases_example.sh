@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # The example consumer (examples/toolbar), built against the installed package: its
-# Toolbar.exe under Wine docks open on the top edge as a navy bar 40 pixels high, and its
-# "Quit" button ends it. Sourced by tests/e2e/run; EXAMPLE_EXE names the executable.
+# Toolbar.exe under Wine docks open on the top edge as a navy bar 40 pixels high, reads as a
+# toolbar to a screen reader as the demonstration's bar does, and its "Quit" button ends it.
+# Sourced by tests/e2e/run; EXAMPLE_EXE names the executable.
 
 example_running() { [ -n "$(wine_pids Toolbar.exe)" ]; }
 
@@ -21,6 +22,12 @@ case_example_toolbar() {
     expect_within 0 "the desktop right below the bar" 2,40=desktop 512,40=desktop 1021,40=desktop
     # "Quit" stands at (100, 8), 75 by 25 pixels, in the button face's colour.
     expect_within 0 "the Quit button on the bar" 110,12!navy 170,28!navy
+    # The component's doing, in a program of its own (read_accessible in cases_accessibility.sh).
+    local output
+    output=$(read_accessible Toolbar)
+    grep -qx 'Toolbar: role 22, name "Toolbar"' <<<"$output" ||
+        fail "the example's bar does not read as a toolbar named \"Toolbar\": $output"
+    grep -Eqx 'Button: role [0-9]+, name "Quit"' <<<"$output" || fail "no button named \"Quit\": $output"
     click 137 20
     local deadline=$(($(now_ms) + 10000))
     while example_running; do

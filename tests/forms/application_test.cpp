@@ -259,6 +259,19 @@ TEST(ApplicationEndTest, OnlyOneApplicationAtATime) {
     EXPECT_EQ(Screen->Width(), desktop.width());
 }
 
+// COM, through which accessible objects reach assistive technology, is on the thread for the
+// application's life: begun with it, ended with it.
+TEST(ApplicationEndTest, ComIsOnTheThreadWhileTheApplicationLives) {
+    simdesk::Desktop desktop;
+    {
+        TApplication application;
+        EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_FALSE);  // already on
+        CoUninitialize();
+    }
+    EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
+    CoUninitialize();
+}
+
 // The program's "MAINICON" marks its windows (the taskbar's and Alt+Tab's picture); a
 // program without one shows the system's application icon, never none.
 TEST(ApplicationIconTest, TheProgramsIconOrTheSystemsMarksTheApplicationAndTheForms) {

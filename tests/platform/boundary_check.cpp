@@ -120,6 +120,16 @@ const void* const kBoundaryFunctions[] = {
     SIGNATURE(BOOL, CreateDirectoryA, (LPCSTR, LPSECURITY_ATTRIBUTES)),
     SIGNATURE(BOOL, MoveFileExA, (LPCSTR, LPCSTR, DWORD)),
     SIGNATURE(BOOL, DeleteFileA, (LPCSTR)),
+    SIGNATURE(HRESULT, CoInitializeEx, (LPVOID, DWORD)),
+    SIGNATURE(void, CoUninitialize, (void)),
+    SIGNATURE(void, VariantInit, (VARIANTARG*)),
+    SIGNATURE(HRESULT, VariantClear, (VARIANTARG*)),
+    SIGNATURE(UINT, SysStringLen, (BSTR)),
+    SIGNATURE(void, SysFreeString, (BSTR)),
+    SIGNATURE(HRESULT, CreateStdAccessibleObject, (HWND, LONG, REFIID, void**)),
+    SIGNATURE(LRESULT, LresultFromObject, (REFIID, WPARAM, LPUNKNOWN)),
+    SIGNATURE(HRESULT, ObjectFromLresult, (LRESULT, REFIID, WPARAM, void**)),
+    SIGNATURE(HRESULT, AccessibleObjectFromWindow, (HWND, DWORD, REFIID, void**)),
 };
 
 #undef SIGNATURE
@@ -140,6 +150,13 @@ static_assert(WM_DISPLAYCHANGE == 0x7E && CSIDL_APPDATA == 0x1A && MAX_PATH == 2
 static_assert(sizeof(MONITORINFO) == 40 && sizeof(MONITORINFOEXA) == 72 && SM_CMONITORS == 80);
 static_assert(ABM_GETAUTOHIDEBAREX == 11 && ABM_SETAUTOHIDEBAREX == 12);
 static_assert(MOVEFILE_REPLACE_EXISTING == 1 && MOVEFILE_WRITE_THROUGH == 8);
+static_assert(WM_GETOBJECT == 0x3D && OBJID_CLIENT == -4 && CHILDID_SELF == 0);
+static_assert(ROLE_SYSTEM_TOOLBAR == 0x16 && ROLE_SYSTEM_PUSHBUTTON == 0x2B &&
+              ROLE_SYSTEM_CLIENT == 0xA && ROLE_SYSTEM_CHECKBUTTON == 0x2C);
+static_assert(VT_I4 == 3 && VT_BSTR == 8 && sizeof(OLECHAR) == sizeof(wchar_t));
+static_assert(WM_SYSCOLORCHANGE == 0x15 && WM_SETTINGCHANGE == 0x1A);
+static_assert(SPI_GETHIGHCONTRAST == 0x42 && HCF_HIGHCONTRASTON == 1 &&
+              sizeof(HIGHCONTRASTA) == 8 + sizeof(void*));
 
 }  // namespace
 

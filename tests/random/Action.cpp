@@ -35,9 +35,9 @@ const CallForm kCallForms[] = {
     {"Taskbar", "iibb"},   {"NoTaskbar", ""},    {"AddToolbar", "ibi"},   {"RemoveToolbar", "i"},
     {"OpenWindow", "iii"}, {"CloseWindow", "i"}, {"ActivateWindow", "i"}, {"CloseMonitor", ""},
     {"CloseOptions", ""},  {"CloseBar", ""},     {"DestroyBar", ""},      {"ScreenSize", "ii"},
-    {"RestartShell", ""},  {"Write", "pi"},
+    {"RestartShell", ""},  {"Write", "pi"},      {"Contrast", "i"},
 };
-static_assert(std::size(kCallForms) == static_cast<size_t>(Verb::write) + 1);
+static_assert(std::size(kCallForms) == static_cast<size_t>(Verb::contrast) + 1);
 
 const char* Bool(int value) {
     return value != 0 ? "true" : "false";
@@ -130,6 +130,9 @@ Action RestartShell() {
 Action Write(Prop property, int value) {
     return Make(Verb::write, static_cast<int>(property), value);
 }
+Action Contrast(int scheme) {
+    return Make(Verb::contrast, scheme);
+}
 
 std::string Print(const Action& x) {
     const CallForm& form = kCallForms[static_cast<int>(x.verb)];
@@ -182,7 +185,7 @@ bool Decode(const std::string& line, Action& x) {
     int verb = 0;
     std::string hex;
     if (!(in >> verb >> x.a >> x.b >> x.c >> x.d >> hex)) return false;
-    if (verb < 0 || verb > static_cast<int>(Verb::write)) return false;
+    if (verb < 0 || verb > static_cast<int>(Verb::contrast)) return false;
     x.verb = static_cast<Verb>(verb);
     x.text.clear();
     if (hex == "-") return true;

@@ -31,6 +31,7 @@ enum class Verb {
     screenSize,      // width, height: the display settings change the screen's size
     restartShell,    // the shell starts again and asks the bars to register anew
     write,           // property, value: written straight to the component (bare bar only)
+    contrast,        // scheme (0 off, 1 black, 2 white): the user's high-contrast setting
 };
 
 // The component's properties that a bare bar session writes.
@@ -82,6 +83,7 @@ Action DestroyBar();
 Action ScreenSize(int width, int height);
 Action RestartShell();
 Action Write(Prop property, int value);
+Action Contrast(int scheme);
 
 // `Glide(1020, 300, 200)`; a list prints one action a line, ready for a brace initialiser.
 std::string Print(const Action& action);

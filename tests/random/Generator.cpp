@@ -158,7 +158,9 @@ Actions Generator::Keys(const Scene& s) {
 
 Actions Generator::WorldChange(const Scene& s) {
     static const POINT screens[] = {{1024, 768}, {800, 600}, {1280, 1024}, {640, 480}};
-    switch (Below(11)) {
+    switch (Below(12)) {
+        case 11:
+            return {Contrast(Below(3))};
         case 9: {
             const POINT size = Pick(screens);
             return {ScreenSize(size.x, size.y)};

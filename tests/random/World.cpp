@@ -40,6 +40,12 @@ bool World::Perform(const Action& x) {
         case Verb::restartShell:
             desktop.restartShell();
             return true;
+        case Verb::contrast:
+            desktop.setHighContrast(
+                x.a == 0 ? std::nullopt
+                         : std::optional(x.a == 1 ? simdesk::HighContrastScheme::black
+                                                  : simdesk::HighContrastScheme::white));
+            return true;
         case Verb::noTaskbar:
             desktop.setTaskbar(std::nullopt);
             return true;

@@ -28,6 +28,7 @@ TEST(Actions, EncodedLinesDecodeToTheSameActions) {
         CloseBar(),
         ScreenSize(800, 600),
         RestartShell(),
+        Contrast(2),
     };
     for (const Action& action : actions) {
         Action decoded;

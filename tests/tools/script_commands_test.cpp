@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 
 #include "RunCapture.h"
 #include "Script.h"
+#include "ScriptDriver.h"
 
 namespace simdesk_run_test {
 namespace {
@@ -72,6 +74,20 @@ TEST(ScriptCommands, ClickByTextAndDumpTheControls) {
              "    BUTTON \"Monitor\" (978, 56, 1024, 76)",
          })
         EXPECT_TRUE(holds(dump, control)) << control << " is not in\n" << run.out;
+}
+
+// As the accessibility settings switch it, at once, the windows told and repainted.
+TEST(ScriptCommands, ContrastSwitchesTheUsersSetting) {
+    simdesk::Desktop desktop;
+    std::ostringstream dumps;
+    simdesk_run::ScriptDriver driver(
+        simdesk_run::parseScript("contrast black\ncontrast off\n", "contrast.script", 1024, 768),
+        "contrast.script", "Bar", dumps, "");
+    ASSERT_TRUE(driver.feed(desktop));
+    EXPECT_EQ(desktop.highContrast(), simdesk::HighContrastScheme::black);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0));
+    ASSERT_TRUE(driver.feed(desktop));
+    EXPECT_EQ(desktop.highContrast(), std::nullopt);
 }
 
 struct Unplayable {

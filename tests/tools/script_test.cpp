@@ -53,6 +53,11 @@ Command holding(Command command, std::vector<UINT> keys) {
     return command;
 }
 
+Command contrasting(Command command, simdesk::HighContrastScheme scheme) {
+    command.contrast = scheme;
+    return command;
+}
+
 Command withText(Command command, std::string text) {
     command.text = std::move(text);
     return command;
@@ -85,7 +90,9 @@ TEST(Script, ReadsEveryCommandWithItsLine) {
         "click \"Open \\\"now\\\"\" in \"Options\" right\n"
         "wait until \"Close\"\n"
         "wait until window \"Monitor\" 2000\n"
-        "key Win+shift+b\n";
+        "key Win+shift+b\n"
+        "contrast white\n"
+        "contrast off\n";
     const std::vector<Command> expected = {
         lasting(make(3, Kind::wait), 250),
         at(make(4, Kind::move), 1023, 767),
@@ -107,6 +114,8 @@ TEST(Script, ReadsEveryCommandWithItsLine) {
         lasting(withText(make(19, Kind::waitText), "Close"), kDefaultUntilMs),
         lasting(withText(make(20, Kind::waitWindow), "Monitor"), 2000),
         holding(withKey(make(21, Kind::key), 'B'), {VK_LWIN, VK_SHIFT}),
+        contrasting(make(22, Kind::contrast), simdesk::HighContrastScheme::white),
+        make(23, Kind::contrast),
     };
     EXPECT_EQ(parseScript(text, "tour.script", 1024, 768), expected);
 }
@@ -158,6 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"dump\ntype \"open\n", 2,
                   "tour.script:2: the text \"open\" has no closing quote"},
         BadScript{"dump now\n", 1, "tour.script:1: expected dump, with nothing after it"},
+        BadScript{"contrast grey\n", 1,
+                  "tour.script:1: expected contrast black|white|off, not \"grey\""},
+        BadScript{"contrast\n", 1, "tour.script:1: expected contrast black|white|off"},
         BadScript{"\n\n\nshot\n", 4, "tour.script:4: expected shot FILE"},
         BadScript{"click \"\"\n", 1, "tour.script:1: click \"TEXT\" needs a text"},
         BadScript{"click \"Apply\" in Options\n", 1,

@@ -215,7 +215,9 @@ std::string usage(const std::string& programName,
            "  dump                   print every visible window: caption or class, rectangle,\n"
            "                         topmost, active, and the texts it shows; under it each\n"
            "                         visible control: class, text, rectangle, and whether a\n"
-           "                         check box is checked\n";
+           "                         check box is checked\n"
+           "  contrast SCHEME        the user's high-contrast setting: black or white (light\n"
+           "                         text on black, dark text on white), or off\n";
 }
 
 simdesk::DesktopConfig desktopConfig(const Options& options) {

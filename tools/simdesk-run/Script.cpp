@@ -128,6 +128,7 @@ class LineParser {
         if (name == "type") return type();
         if (name == "shot") return shot();
         if (name == "dump") return dump();
+        if (name == "contrast") return contrast();
         throw LineError{"unknown command \"" + name + "\""};
     }
 
@@ -264,6 +265,21 @@ class LineParser {
     Command dump() const {
         expect(0, 0, "dump, with nothing after it");
         return of(Command::Kind::dump);
+    }
+
+    Command contrast() const {
+        const char* form = "contrast black|white|off";
+        expect(1, 1, form);
+        Command command = of(Command::Kind::contrast);
+        const std::string& setting = words_[1].text;
+        if (setting == "black") {
+            command.contrast = simdesk::HighContrastScheme::black;
+        } else if (setting == "white") {
+            command.contrast = simdesk::HighContrastScheme::white;
+        } else if (setting != "off" || words_[1].quoted) {
+            throw LineError{std::string("expected ") + form + ", not \"" + setting + "\""};
+        }
+        return command;
     }
 
     std::vector<Word> words_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ struct Command {
         clickText,   // click "TEXT" [in "WINDOW"] [BUTTON]: the middle of the control
         waitText,    // wait until "TEXT" [MS]: some visible window shows the text
         waitWindow,  // wait until window "CAPTION" [MS]: a window of that caption is visible
+        contrast,    // contrast black|white|off: the user's high-contrast setting
     };
     Kind kind = Kind::dump;
     int line = 0;  // where it stands in the script, from 1
@@ -36,6 +38,7 @@ struct Command {
     simdesk::MouseButton button = simdesk::MouseButton::left;  // down, up, click, clickText
     UINT virtualKey = 0;                                       // key
     std::vector<UINT> heldKeys;  // key: the modifiers held around it (win+shift+b)
+    std::optional<simdesk::HighContrastScheme> contrast;  // contrast: the scheme, or off
     // type: the text; shot: the file; clickText, waitText: the text; waitWindow: the caption
     std::string text;
     std::string window;  // clickText: the caption of the control's window (empty: any)

@@ -94,6 +94,9 @@ void ScriptDriver::play(const Command& command, simdesk::Desktop& desktop) {
         case Kind::clickText:
             clickControl(command, desktop);
             break;
+        case Kind::contrast:
+            desktop.setHighContrast(command.contrast);
+            break;
         case Kind::waitText:
         case Kind::waitWindow:
             break;  // played by feed, which keeps them until they are met
