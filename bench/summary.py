@@ -92,14 +92,15 @@ def scale_results(raw, name):
 
 
 def ci_times(raw):
-    """The wall time of each part of scripts/test, in seconds, in the order they ended."""
+    """The wall time and CPU time of each part of scripts/test, in seconds, in the order they
+    ended ("all" has its wall time alone)."""
     path = raw / "ci_times.txt"
     if not path.exists():
         return None
     parts = {}
     for line in path.read_text().splitlines():
-        name, seconds = line.split()
-        parts[name] = float(seconds)
+        name, wall, *cpu = line.split()
+        parts[name] = {"wall_s": float(wall), "cpu_s": float(cpu[0]) if cpu else None}
     return parts
 
 
@@ -262,9 +263,11 @@ def main():
                       f"{c['log_entries_kept']:.0f} kept."]
             break
     if ci:
-        table += ["", "| part of scripts/test (fresh clone) | wall time |", "| --- | --- |"]
-        for name, seconds in ci.items():
-            table.append(f"| {name} | {seconds:.1f} s |")
+        table += ["", "| part of scripts/test (fresh clone) | wall time | CPU time |",
+                  "| --- | --- | --- |"]
+        for name, t in ci.items():
+            cpu = f"{t['cpu_s']:.1f} s" if t["cpu_s"] is not None else ""
+            table.append(f"| {name} | {t['wall_s']:.1f} s | {cpu} |")
 
     goals = [("hook over bare, unpinned", ratios["hook_over_bare_unpinned"], HOOK_GOAL),
              ("hook over bare, pinned", ratios["hook_over_bare_pinned"], HOOK_GOAL),

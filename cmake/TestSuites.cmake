@@ -13,6 +13,9 @@ set(SLIDOCK_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestSuitesList.cmake)
 
 function(slidock_add_test_suites target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES;SKIPPABLE")
+    # GoogleTest's header, parsed once per executable instead of once per source: it took a
+    # second of the two to seven that a test source takes to compile.
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
     set(listed "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
     add_custom_command(TARGET ${target} POST_BUILD

@@ -87,10 +87,12 @@ drag() {  # x0 y0 x1 y1
 
 # Unix ids of this prefix's Wine processes whose program is $1 (as Wine shows its command
 # line: "Slidock.exe ...", "C:\windows\system32\ping.exe ..."); all of them for "".
+# One grep reads every process's environment: a grep for each process took a third of a second
+# with 230 processes running, more on a busy machine, and the cases ask often.
 wine_pids() {
-    local dir command
-    for dir in /proc/[0-9]*; do
-        grep -qzxF "WINEPREFIX=$E2E_PREFIX" "$dir/environ" 2>/dev/null || continue
+    local environ dir command
+    for environ in $(grep -lzxF "WINEPREFIX=$E2E_PREFIX" /proc/[0-9]*/environ 2>/dev/null); do
+        dir=${environ%/environ}
         command=$(tr '\0' ' ' <"$dir/cmdline" 2>/dev/null) || continue
         if [[ $command == "$1"* || $command == *\\"$1"* ]]; then echo "${dir#/proc/}"; fi
     done
@@ -98,6 +100,21 @@ wine_pids() {
 }
 
 program_running() { [ -n "$(wine_pids Slidock.exe)" ]; }
+
+# A run's own copy of a prefix, so that its wineserver and Wine virtual desktop are its own.
+# Wine's own libraries, programs and fonts under windows/ (nearly all of a prefix's 600 MB, or
+# 1.3 GB for 64-bit Wine) are hard links to the prefix's: Wine and the programs run here only
+# read them, and a file put in their place (an installer's, say) replaces the link, not the
+# prefix's file. Everything else, the registry that Wine rewrites, the ini files and the users'
+# folders above all, is a copy of its own.
+copy_prefix() {  # from to
+    local from=$1 to
+    cp -al "$from" "$2"
+    to=$(realpath "$2")
+    (cd "$from" && find . -type f ! \( -path './drive_c/windows/*' -regextype posix-extended \
+        -iregex '.*\.(dll|exe|drv|sys|acm|cpl|ocx|nls|tlb|ds|fon|ttf|msstyles|com)' \) -print0 |
+        xargs -0r cp -a --remove-destination --parents -t "$to")
+}
 
 # Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards), with the
 # arguments given (/remember).
