@@ -93,7 +93,7 @@ wine_pids() {
     local environ dir command
     for environ in $(grep -lzxF "WINEPREFIX=$E2E_PREFIX" /proc/[0-9]*/environ 2>/dev/null); do
         dir=${environ%/environ}
-        command=$(tr '\0' ' ' <"$dir/cmdline" 2>/dev/null) || continue
+        command=$(tr '\0' ' ' 2>/dev/null <"$dir/cmdline") || continue
         if [[ $command == "$1"* || $command == *\\"$1"* ]]; then echo "${dir#/proc/}"; fi
     done
     return 0
