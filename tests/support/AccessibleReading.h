@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/winapi.h"
+#include "AccessibleAnswer.h"
 
 struct AccessibleReading {
     LONG role = 0;
@@ -21,26 +21,7 @@ inline void PrintTo(const AccessibleReading& reading, std::ostream* os) {
 
 // Nothing when the object cannot be had or a question fails.
 inline std::optional<AccessibleReading> ReadAccessible(HWND window) {
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void**>(&object))))
-        return std::nullopt;
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    VARIANT role;
-    VariantInit(&role);
-    BSTR name = nullptr;
-    const bool answered = SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4 &&
-                          SUCCEEDED(object->get_accName(self, &name));
-    object->Release();
-    std::optional<AccessibleReading> reading;
-    if (answered) {
-        reading = AccessibleReading{role.lVal, {}};
-        for (UINT i = 0; i < SysStringLen(name); ++i) reading->name += static_cast<char>(name[i]);
-    }
-    VariantClear(&role);
-    SysFreeString(name);
-    return reading;
+    const AccessibleAnswer answer = AskAccessible(window);
+    if (!answer.answered()) return std::nullopt;
+    return AccessibleReading{answer.role, answer.name};
 }

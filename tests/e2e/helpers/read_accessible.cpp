@@ -8,41 +8,27 @@
 //                                   when a question fails (the line says which)
 #include <cstdio>
 
+#include "AccessibleAnswer.h"
 #include "platform/winapi.h"
 
 namespace {
 
 // What the object of a window's client area gives for itself; false when a question fails.
 bool printClient(HWND window, const char* label) {
-    IAccessible* object = nullptr;
-    HRESULT result = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                                IID_IAccessible, reinterpret_cast<void**>(&object));
-    if (FAILED(result)) {
+    const AccessibleAnswer answer = AskAccessible(window);
+    if (FAILED(answer.found)) {
         std::printf("%s: AccessibleObjectFromWindow failed, 0x%08lx\n", label,
-                    static_cast<unsigned long>(result));
+                    static_cast<unsigned long>(answer.found));
         return false;
     }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    VARIANT role;
-    VariantInit(&role);
-    BSTR name = nullptr;
-    const HRESULT roleResult = object->get_accRole(self, &role);
-    const HRESULT nameResult = object->get_accName(self, &name);
-    object->Release();
-    if (FAILED(roleResult) || role.vt != VT_I4 || FAILED(nameResult)) {
+    if (!answer.answered()) {
         std::printf("%s: get_accRole 0x%08lx (type %d), get_accName 0x%08lx\n", label,
-                    static_cast<unsigned long>(roleResult), role.vt,
-                    static_cast<unsigned long>(nameResult));
-        VariantClear(&role);
-        SysFreeString(name);
+                    static_cast<unsigned long>(answer.roleResult), answer.roleType,
+                    static_cast<unsigned long>(answer.nameResult));
         return false;
     }
-    std::printf("%s: role %ld, name \"%ls\"\n", label, static_cast<long>(role.lVal),
-                name != nullptr ? name : L"");
-    SysFreeString(name);
+    std::printf("%s: role %ld, name \"%s\"\n", label, static_cast<long>(answer.role),
+                answer.name.c_str());
     return true;
 }
 

@@ -2,6 +2,7 @@
 // role and name for the client area of a plain window, a push button and a check box
 // (AccessibleObjectFromWindow, OBJID_CLIENT), and what a window's own answer to WM_GETOBJECT
 // gives in its place, with COM on the thread and without.
+#include "AccessibleAnswer.h"
 #include "ProbeLog.h"
 
 namespace {
@@ -35,32 +36,15 @@ LRESULT CALLBACK answeringProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 void logClient(HWND window) {
-    IAccessible* object = nullptr;
-    const HRESULT found =
-        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                   reinterpret_cast<void**>(&object));
-    if (FAILED(found)) {
+    const AccessibleAnswer answer = AskAccessible(window);
+    if (FAILED(answer.found)) {
         probe::log("%s: no object, 0x%08lx", probe::nameOf(window).c_str(),
-                   static_cast<unsigned long>(found));
+                   static_cast<unsigned long>(answer.found));
         return;
     }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    VARIANT role;
-    VariantInit(&role);
-    BSTR name = nullptr;
-    const HRESULT roleResult = object->get_accRole(self, &role);
-    const HRESULT nameResult = object->get_accName(self, &name);
-    object->Release();
-    std::string text;
-    for (UINT i = 0; i < SysStringLen(name); ++i) text += static_cast<char>(name[i]);
     probe::log("%s: role 0x%lx (0x%08lx), name \"%s\" (0x%08lx)", probe::nameOf(window).c_str(),
-               static_cast<long>(role.lVal), static_cast<unsigned long>(roleResult), text.c_str(),
-               static_cast<unsigned long>(nameResult));
-    VariantClear(&role);
-    SysFreeString(name);
+               static_cast<long>(answer.role), static_cast<unsigned long>(answer.roleResult),
+               answer.name.c_str(), static_cast<unsigned long>(answer.nameResult));
 }
 
 HWND makeControl(const char* name, const char* text, DWORD style, HWND parent, int y) {
