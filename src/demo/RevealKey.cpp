@@ -5,6 +5,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "forms/SysUtils.h"
+
 namespace {
 
 struct TModifierName {
@@ -14,16 +16,6 @@ struct TModifierName {
 
 constexpr TModifierName ModifierNames[] = {
     {MOD_WIN, "Win"}, {MOD_CONTROL, "Ctrl"}, {MOD_ALT, "Alt"}, {MOD_SHIFT, "Shift"}};
-
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 std::string_view Trimmed(std::string_view Text) {
     while (!Text.empty() && Text.front() == ' ') Text.remove_prefix(1);

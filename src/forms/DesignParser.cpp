@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "forms/DesignReader.h"
+#include "forms/SysUtils.h"
 
 namespace {
 
@@ -39,22 +40,11 @@ class TParser {
     }
 
     bool IsKeyword(std::string_view word) const {
-        return FToken == TToken::Identifier && SameWord(FValue, word);
+        return FToken == TToken::Identifier && SameText(FValue, word);
     }
     bool IsSymbol(char symbol) const {
         return FToken == TToken::Symbol && FValue.size() == 1 && FValue[0] == symbol;
     }
-    static bool SameWord(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(a[i])) !=
-                std::tolower(static_cast<unsigned char>(b[i]))) {
-                return false;
-            }
-        }
-        return true;
-    }
-
     std::string Describe() const {
         switch (FToken) {
             case TToken::End:
