@@ -68,7 +68,7 @@ Options Parse(int argc, char** argv) {
                 o.worlds = {WorldKind::bar, WorldKind::demo, WorldKind::remembering};
             else if (value == "both")
                 o.worlds = {WorldKind::bar, WorldKind::demo};
-            else if (value != "all")
+            else
                 Usage();
         } else if (flag == "--seeds") {
             const size_t dash = value.find('-');

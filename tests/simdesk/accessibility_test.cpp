@@ -50,33 +50,35 @@ TEST_F(AccessibilityTest, TheProxyGivesTheRoleOfTheClassAndTheTextWithoutMnemoni
         {"BUTTON", BS_PUSHBUTTON, "Save && exit", {ROLE_SYSTEM_PUSHBUTTON, "Save & exit"}},
         {"BUTTON", BS_AUTOCHECKBOX, "AutoHide", {ROLE_SYSTEM_CHECKBUTTON, "AutoHide"}},
         {"BUTTON", BS_GROUPBOX, "Sizes", {ROLE_SYSTEM_GROUPING, "Sizes"}},
-        {"EDIT", ES_LEFT, "50", {ROLE_SYSTEM_TEXT, ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const HWND window = control(c.className, c.text, c.style);
-        if (c.expected.role == ROLE_SYSTEM_TEXT) {
-            // An EDIT box is named by the label before it, which is not modelled.
-            IAccessible* object = nullptr;
-            ASSERT_EQ(
-                AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                           IID_IAccessible, reinterpret_cast<void**>(&object)),
-                S_OK);
-            VARIANT self;
-            VariantInit(&self);
-            self.vt = VT_I4;
-            VARIANT role;
-            EXPECT_EQ(object->get_accRole(self, &role), S_OK);
-            EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
-            BSTR name = nullptr;
-            EXPECT_THROW(object->get_accName(self, &name), std::logic_error);
-            object->Release();
-            continue;
-        }
         EXPECT_EQ(ReadAccessible(window), c.expected);
     }
     // A window of the program's own class: a plain client area named by its caption.
     EXPECT_EQ(ReadAccessible(parent), (AccessibleReading{ROLE_SYSTEM_CLIENT, "Bar"}));
+}
+
+// An EDIT box reads as text; its name is that of the label before it, which is not modelled.
+TEST_F(AccessibilityTest, AnEditReadsAsTextAndItsNameFailsLoudly) {
+    const HWND window = control("EDIT", "50", ES_LEFT);
+    IAccessible* object = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                         reinterpret_cast<void**>(&object)),
+              S_OK);
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    VariantInit(&role);
+    EXPECT_EQ(object->get_accRole(self, &role), S_OK);
+    EXPECT_EQ(role.vt, VT_I4);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
+    BSTR name = nullptr;
+    EXPECT_THROW(object->get_accName(self, &name), std::logic_error);
+    object->Release();
 }
 
 TEST_F(AccessibilityTest, TheWindowIsAskedForItsClientAreaWithTheIdentifierUnextended) {

@@ -32,15 +32,14 @@ TEST_F(InputQueueTest, AltHeldMakesSystemKeysAndAKeyPressedAgainSaysItWasDown) {
     desktop.keyDown('A');
     desktop.keyDown('A');
     desktop.keyUp('A');
-    const std::vector<Message> expected{{form, WM_SYSKEYDOWN, VK_MENU, 0x20380001},
-                                        {form, WM_SYSKEYDOWN, 'X', 0x202D0001},
+    const std::vector<Message> expected{{form, WM_SYSKEYDOWN, VK_MENU, 0x00380001 | kAltDown},
+                                        {form, WM_SYSKEYDOWN, 'X', 0x002D0001 | kAltDown},
                                         {form, WM_SYSKEYUP, 'X', static_cast<LPARAM>(0xE02D0001u)},
                                         {form, WM_KEYUP, VK_MENU, static_cast<LPARAM>(0xC0380001u)},
                                         {form, WM_KEYDOWN, 'A', 0x001E0001},
                                         {form, WM_KEYDOWN, 'A', 0x001E0001 | kWasDown},
                                         {form, WM_KEYUP, 'A', static_cast<LPARAM>(0xC01E0001u)}};
     EXPECT_EQ(formRec.only({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP}), expected);
-    EXPECT_NE(expected[1].lParam & kAltDown, 0);
 }
 
 TEST_F(InputQueueTest, APressOnWhatAnswersCaptionActivatesWithoutAButtonMessage) {

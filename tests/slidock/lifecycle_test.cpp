@@ -218,7 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
                    ReadHeightOnDesktop, 0},
         WriterCase{"WidthOnDesktopHasNoRange", [](TSlidock& b) { b.SetWidthOnDesktop(65535); },
                    ReadWidthOnDesktop, 65535},
-        WriterCase{"OpenDelay0", [](TSlidock& b) { b.SetOpenDelay(0); }, ReadOpenDelay, 0},
+        WriterCase{"OpenDelay0",
+                   [](TSlidock& b) {
+                       b.SetOpenDelay(300);
+                       b.SetOpenDelay(0);
+                   },
+                   ReadOpenDelay, 0},
         WriterCase{"OpenDelay2000", [](TSlidock& b) { b.SetOpenDelay(2000); }, ReadOpenDelay, 2000},
         WriterCase{"OpenDelay2001Ignored",
                    [](TSlidock& b) {
