@@ -36,6 +36,11 @@ struct ButtonPlaces {
     friend bool operator==(const ButtonPlaces&, const ButtonPlaces&) = default;
 };
 void PrintTo(const ButtonPlaces& p, std::ostream* os);
+// The buttons as every change of side lays them out at 96 DPI: a column on a vertical bar and
+// on the desktop, a row on a horizontal one. The design's places, scaled to the screen, would
+// put "Monitor" and "Options" 3 pixels past a vertical bar.
+inline const ButtonPlaces Column{{4, 16}, {4, 56}, {4, 96}};
+inline const ButtonPlaces Row{{4, 16}, {84, 16}, {164, 16}};
 
 class DemoTest : public ::testing::Test, private simdesk::Driver {
   protected:

@@ -8,9 +8,6 @@
 namespace demotest {
 namespace {
 
-const ButtonPlaces Column{{4, 16}, {4, 56}, {4, 96}};
-const ButtonPlaces Row{{4, 16}, {84, 16}, {164, 16}};
-
 struct DragCase {
     const char* Name;
     POINT DropAt;

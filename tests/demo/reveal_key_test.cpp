@@ -3,17 +3,15 @@
 // Options window renames it, says when another program holds it, and sets the open delay.
 #include "DemoTest.h"
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "demo/BarSettings.h"
+#include "demo/SettingsFile.h"
 
 namespace demotest {
 namespace {
-
-namespace fs = std::filesystem;
 
 const RECT OpenRight = At(974, 0, 50, 768);
 const RECT HiddenRight = At(1022, 0, 50, 768);
@@ -210,17 +208,15 @@ TEST_F(RevealKeyTest, TheOpenDelayIsSetBesideTheSpeeds) {
 // Remembering, the key and the delay come back with the bar's other settings.
 TEST_F(RevealKeyTest, TheKeyAndTheDelayAreRemembered) {
     rememberSettings = true;
-    const fs::path file = fs::path(desktop.appDataFolder()) / "Slidock" / "Slidock.ini";
     ShowOptions();
     Retype([] { return Form3->Edit1; }, "Alt+F9");
     Retype(&TForm3::SpinEdit8, "250");
     ApplyOptions();
     RunProgram();
-    std::ifstream in(file, std::ios::binary);
-    const TBarSettings saved =
-        ParseBarSettings(std::string(std::istreambuf_iterator<char>(in), {}));
-    EXPECT_EQ(saved.RevealKey, std::optional<TRevealKey>(TRevealKey{MOD_ALT, VK_F1 + 8}));
-    EXPECT_EQ(saved.OpenDelay, std::optional<uint16_t>(250));
+    const std::optional<TBarSettings> saved = TSettingsFile::UserFile().Read();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->RevealKey, std::optional<TRevealKey>(TRevealKey{MOD_ALT, VK_F1 + 8}));
+    EXPECT_EQ(saved->OpenDelay, std::optional<uint16_t>(250));
 
     Wait(100);
     Then([this] {

@@ -111,7 +111,7 @@ TEST_F(SettingsTest, RestoredValuesAreInPlaceBeforeTheShowAndInTheOptionsWindow)
         EXPECT_EQ(bar.CloseSpeed(), 20);
         EXPECT_EQ(BarRect(), At(0, 708, 1024, 60));
         EXPECT_EQ(EdgesAskedFor(), std::vector<UINT>(EdgesAskedFor().size(), ABE_BOTTOM));
-        EXPECT_EQ(Buttons(), (ButtonPlaces{{4, 16}, {84, 16}, {164, 16}}));
+        EXPECT_EQ(Buttons(), Row);
         EXPECT_EQ(Form2->Label2->Caption(), "Buttom");
     });
     ClickOn([] { return Form1->Button3; });

@@ -6,10 +6,6 @@
 namespace demotest {
 namespace {
 
-// The column of a vertical bar, as every change of side lays it out; the design's places,
-// scaled to the screen, would put "Monitor" and "Options" 3 pixels past it.
-const ButtonPlaces Column{{4, 16}, {4, 56}, {4, 96}};
-
 class StartUpTest : public DemoTest {
   protected:
     void ExpectStartLayout() {

@@ -222,4 +222,11 @@ std::optional<RECT> BarRig::placedRect() const {
     return placed;
 }
 
+std::optional<RECT> BarRig::claim() {
+    for (const simdesk::AppBarService::Bar& registered : desktop.shell().bars()) {
+        if (registered.window == window() && registered.claimed) return registered.claim;
+    }
+    return std::nullopt;
+}
+
 }  // namespace slidocktest

@@ -123,6 +123,8 @@ class BarRig {
     int windowCalls(const std::string& call) const;
     // The form's rectangle right after the component placed it on its edge.
     std::optional<RECT> placedRect() const;
+    // The bar's claim as the shell holds it; nothing while it claims no strip.
+    std::optional<RECT> claim();
 
   private:
     HWND formWindow() const;

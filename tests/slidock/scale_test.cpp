@@ -69,15 +69,8 @@ int Along(TScreenSide side, const RECT& rect) {
     return side == ssLeft || side == ssRight ? rect.left : rect.top;
 }
 
-std::optional<RECT> Claim(BarRig& rig) {
-    for (const simdesk::AppBarService::Bar& bar : rig.desktop.shell().bars()) {
-        if (bar.window == rig.window() && bar.claimed) return bar.claim;
-    }
-    return std::nullopt;
-}
-
-// The Part's places on a 1024 by 768 screen with nothing else docked, for a thickness T and a
-// strip d in pixels: the open rectangle, the claim and the hidden rectangle.
+// The bar's places at 96 DPI on a 1024 by 768 screen with nothing else docked, for a thickness T
+// and a strip d in pixels: the open rectangle, the claim and the hidden rectangle.
 struct Places {
     RECT open;
     RECT claim;
@@ -109,7 +102,7 @@ TEST_P(SlidockAtScale, ThicknessClaimHiddenPlaceAndSlideStepsArePixelsOfTheScale
     rig.form->Show();
     // Docked at its hidden place, claiming its strip, and the opening slide's first step.
     EXPECT_EQ(rig.placedRect(), std::optional<RECT>(places.hidden));
-    EXPECT_EQ(Claim(rig), std::optional<RECT>(places.claim));
+    EXPECT_EQ(rig.claim(), std::optional<RECT>(places.claim));
     const std::vector<RECT> opening = rig.moves();
     const auto placed = std::find(opening.begin(), opening.end(), places.hidden);
     ASSERT_TRUE(placed != opening.end() && placed + 1 != opening.end());
@@ -182,7 +175,7 @@ TEST(SlidockAtScale, ANewDpiDocksTheBarAnewOpenOrHiddenAsItStood) {
 
     rig.desktop.setScreenDpi(144);
     EXPECT_EQ(rig.rect(), At(1021, 0, 75, 768));
-    EXPECT_EQ(Claim(rig), std::optional<RECT>(RECT{1021, 0, 1024, 768}));
+    EXPECT_EQ(rig.claim(), std::optional<RECT>(RECT{1021, 0, 1024, 768}));
     const std::vector<std::string> calls = rig.shellCalls();
     const std::vector<std::string> redocked = {
         "ABM_SETAUTOHIDEBAR 0", "ABM_REMOVE", "ABM_GETAUTOHIDEBAR",  "ABM_NEW",
@@ -275,5 +268,5 @@ TEST(SlidockAtScale, OnAMonitorOfAnotherDpiTheBarTakesItsScale) {
     rig.desktop.runUntilIdle();
     EXPECT_EQ(rig.bar->ScreenSide(), ssRight);
     EXPECT_EQ(rig.rect(), At(1973, 0, 75, 768));
-    EXPECT_EQ(Claim(rig), std::optional<RECT>(RECT{1973, 0, 2048, 768}));
+    EXPECT_EQ(rig.claim(), std::optional<RECT>(RECT{1973, 0, 2048, 768}));
 }

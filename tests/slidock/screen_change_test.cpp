@@ -18,14 +18,6 @@ using Calls = std::vector<std::string>;
 const Calls kAutoHiding = {"ABM_GETAUTOHIDEBAR", "ABM_NEW", "ABM_QUERYPOS", "ABM_SETPOS",
                            "ABM_SETAUTOHIDEBAR 1"};
 
-// The bar's claim as the shell holds it.
-std::optional<RECT> Claim(BarRig& rig) {
-    for (const simdesk::AppBarService::Bar& bar : rig.desktop.shell().bars()) {
-        if (bar.window == rig.window() && bar.claimed) return bar.claim;
-    }
-    return std::nullopt;
-}
-
 // On an 800 by 600 screen, auto-hiding, 50 thick with a 2-pixel strip.
 struct NewScreenCase {
     const char* name;
@@ -57,7 +49,7 @@ TEST_P(SlidockNewScreen, DocksOnTheNewScreenOpenOrHiddenAsItStood) {
     rig.desktop.setScreenSize(800, 600);
 
     EXPECT_EQ(rig.rect(), c.rect);
-    EXPECT_EQ(Claim(rig), std::optional<RECT>(c.claim));
+    EXPECT_EQ(rig.claim(), std::optional<RECT>(c.claim));
     EXPECT_EQ(rig.desktop.shell().autoHideBar(c.side), rig.window());
     // Released and applied again, without a slide or a side to report.
     Calls calls = {"ABM_SETAUTOHIDEBAR 0", "ABM_REMOVE"};
@@ -143,7 +135,7 @@ TEST(SlidockNewScreen, ABarThatDoesNotHideClaimsItsWholeThicknessOnTheNewScreen)
     rig.show();
     rig.desktop.setScreenSize(1280, 1024);
     EXPECT_EQ(rig.rect(), At(1230, 0, 50, 1024));
-    EXPECT_EQ(Claim(rig), std::optional<RECT>(At(1230, 0, 50, 1024)));
+    EXPECT_EQ(rig.claim(), std::optional<RECT>(At(1230, 0, 50, 1024)));
     EXPECT_EQ(rig.desktop.workArea(), (RECT{0, 0, 1230, 1024}));
     EXPECT_TRUE(rig.topmost());
 }
@@ -215,7 +207,7 @@ TEST_P(SlidockShellRestart, RegistersAndClaimsItsSideAgainAsItStood) {
     rig.show();
     if (!c.open) rig.letItClose();
     const RECT before = rig.rect();
-    const std::optional<RECT> claim = Claim(rig);
+    const std::optional<RECT> claim = rig.claim();
     const int opened = rig.events.opened;
     rig.desktop.clearTrace();
 
@@ -225,7 +217,7 @@ TEST_P(SlidockShellRestart, RegistersAndClaimsItsSideAgainAsItStood) {
     EXPECT_EQ(rig.shellCalls(), c.calls);
     EXPECT_EQ(rig.rect(), c.rect);
     EXPECT_EQ(rig.rect(), before);
-    EXPECT_EQ(Claim(rig), claim);
+    EXPECT_EQ(rig.claim(), claim);
     EXPECT_TRUE(rig.events.states.empty());
     EXPECT_EQ(rig.events.opened, opened);
     if (c.autoHide) {
