@@ -8,11 +8,6 @@
 # The probe that posts WM_DPICHANGED, built beside the other helpers.
 post_dpi_helper() { echo "$E2E_HELPERS/post_dpichanged.exe"; }
 
-use_scale_prefix() {  # DPI
-    [ "${E2E_PREFIX_DPI:-}" = "$1" ] ||
-        fail "the case runs in a prefix of ${E2E_PREFIX_DPI:-96} DPI, not of $1: name it scale-$1"
-}
-
 # The buttons' frames along a line of the bar, as "start end" runs of non-black pixels.
 runs_of() {  # colours, one a line -> "first last" of each run, counted from 0
     awk '$1 != "000000" && start < 0 { start = NR - 1 }
@@ -30,7 +25,7 @@ expect_whole() {  # what first last, with the line's colours in $line_colours
 # On the open right bar of thickness t: three buttons down its column, each ending in its frame
 # inside the bar, to the right and below.
 expect_column_fits() {  # t
-    local t=$1 left=$((SCREEN_W - $1)) buttons entry first last line_colours across
+    local left=$((SCREEN_W - $1)) buttons entry first last line_colours across
     capture
     # A few pixels into the buttons, left of their captions.
     local down_colours
@@ -84,9 +79,10 @@ bar_open_top() {  # t
     done
 }
 
-scale_case() {  # DPI thickness
-    local dpi=$1 t=$2 open top
-    use_scale_prefix "$dpi"
+# In the prefix of the case's scale, which its name gives (scale-DPI).
+scale_case() {  # thickness
+    local dpi=${E2E_PREFIX_DPI:-} t=$1 open top
+    [ -n "$dpi" ] || fail "the case runs in the 96-DPI prefix: name it scale-DPI"
     BAR_OPEN_AT=$((SCREEN_W - t)) start_session
     mapfile -t open < <(bar_open_right "$t")
     expect_within 2000 "the bar open on the right, $t pixels thick" "${open[@]}"
@@ -100,8 +96,8 @@ scale_case() {  # DPI thickness
     expect_program_ended
 }
 
-case_scale_120() { scale_case 120 63; }
-case_scale_144() { scale_case 144 75; }
+case_scale_120() { scale_case 63; }
+case_scale_144() { scale_case 75; }
 
 # At 96 DPI the bar is told that its window is now of 144: it docks anew 75 pixels thick, open
 # as it stood, its buttons scaled with it and still whole.

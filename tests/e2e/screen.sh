@@ -69,8 +69,6 @@ mismatches_read() {  # reader point...
 shows() { capture && mismatches "$@" >/dev/null; }
 
 # Waits until the screen shows a look; fails after timeout_ms with what is still wrong.
-# Sets waited_ms to the time it took.
-waited_ms=0
 expect_within() {  # timeout_ms description point...
     local timeout=$1 what=$2
     shift 2
@@ -79,12 +77,7 @@ expect_within() {  # timeout_ms description point...
     # Each try captures before it looks at the clock, so a look caught by the last capture
     # started within the time counts.
     while :; do
-        local tried_at
-        tried_at=$(now_ms)
-        if shows "$@"; then
-            waited_ms=$((tried_at - start))
-            return 0
-        fi
+        shows "$@" && return 0
         [ $(($(now_ms) - start)) -lt "$timeout" ] || break
         sleep 0.02
     done

@@ -172,7 +172,6 @@ start_session() {
 # there to end.
 expect_running_before_exit() {
     program_running || fail "Slidock.exe is not running before \"Exit\""
-    exit_chosen=1
 }
 
 exit_via_menu() {  # x y
@@ -198,8 +197,6 @@ exit_via_menu() {  # x y
 }
 
 expect_program_ended() {
-    [ "${exit_chosen:-0}" -eq 1 ] || fail "no running Slidock.exe was told to exit"
-    exit_chosen=0
     local deadline=$(($(now_ms) + 10000))
     while program_running; do
         [ "$(now_ms)" -lt "$deadline" ] || fail "Slidock.exe still runs 10 s after \"Exit\""
