@@ -238,12 +238,6 @@ void AppBarService::windowDestroyed(HWND window) {
     releaseAutoHide(window);
 }
 
-void AppBarService::setScreenSize(int screenWidth, int screenHeight) {
-    std::vector<RECT> monitors = monitors_;
-    monitors.front() = RECT{0, 0, screenWidth, screenHeight};
-    setMonitors(std::move(monitors));
-}
-
 void AppBarService::setMonitors(std::vector<RECT> monitors) {
     if (monitors.empty() || monitors.front().left != 0 || monitors.front().top != 0) {
         throw std::invalid_argument("simdesk: the shell needs a primary monitor at (0, 0)");

@@ -63,15 +63,11 @@ class AppBarService {
     // ABM_REMOVE, as the shell keeps it.
     void windowDestroyed(HWND window);
 
-    // The primary monitor's new size: the taskbar and the rooms follow, and the bars are told
-    // when the taskbar's room changed, as with setTaskbar. The bars' claims stay until they
-    // claim anew.
-    void setScreenSize(int screenWidth, int screenHeight);
-    // The monitors, the primary first at (0, 0): the taskbar follows the primary as with
-    // setScreenSize; the auto-hide places of the edges of a monitor that has gone or moved
-    // are given up, as its edges are no more.
+    // The monitors, the primary first at (0, 0): the taskbar and the rooms follow the primary,
+    // and the bars are told when the taskbar's room changed, as with setTaskbar; the bars'
+    // claims stay until they claim anew. The auto-hide places of the edges of a monitor that
+    // has gone or moved are given up, as its edges are no more.
     void setMonitors(std::vector<RECT> monitors);
-    const std::vector<RECT>& monitors() const { return monitors_; }
     // A shell that starts again knows no bars: every registration and auto-hide place goes,
     // and nobody is told (the broadcast that follows is the desktop's).
     void forgetAllBars();

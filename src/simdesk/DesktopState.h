@@ -333,6 +333,8 @@ std::optional<RECT> regionOnScreen(const State& state, const Window& window);
 // ---- Monitors (Monitors.cpp) ----
 void addFirstMonitors(State& state, const DesktopConfig& config);
 const MonitorState* findMonitor(const State& state, HMONITOR handle);
+// The monitor a test names to Desktop::`call`; throws when the desktop has none of that handle.
+MonitorState& knownMonitor(State& state, HMONITOR handle, const char* call);
 // As MonitorFromRect and MonitorFromPoint judge it, with MONITOR_DEFAULTTO* `flags`.
 const MonitorState* monitorFromRect(const State& state, const RECT& rect, DWORD flags);
 RECT virtualScreen(const State& state);
@@ -396,13 +398,14 @@ void invalidateTree(State& state, Window& window);
 void invalidateResized(State& state, Window& window, int oldWidth, int oldHeight);
 RECT shownPart(const State& state, const Window& window);  // client coordinates, on the screen
 void invalidateBroughtOn(State& state, Window& window, const RECT& shownBefore);
-void redrawNow(State& state, HWND window);
-// ---- Cursors (Cursors.cpp) ----
-HCURSOR systemCursor(LPCSTR name);         // WM_NCPAINT and WM_ERASEBKGND inside a resize
-void eraseNow(State& state, HWND window);  // WM_ERASEBKGND for what awaits it, children too
+void redrawNow(State& state, HWND window);  // WM_NCPAINT and WM_ERASEBKGND inside a resize
+void eraseNow(State& state, HWND window);   // WM_ERASEBKGND for what awaits it, children too
 bool takePaintMessage(State& state, MSG& message, HWND filter);
 void resizeSurface(Window& window);
 void closeWindowDcs(Window& window);
+
+// ---- Cursors (Cursors.cpp) ----
+HCURSOR systemCursor(LPCSTR name);
 
 // ---- Hot keys (HotKeys.cpp) ----
 // A key going down (`repeat`: while already down) that makes a registered hot key with the

@@ -3,7 +3,6 @@
 // (as its manifest declares), so each of its windows is of its monitor's DPI and is told of a
 // change, by a new scale or a move to another monitor, with WM_DPICHANGED; the screen DC's
 // LOGPIXELSY stays the system's, as on Windows.
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,11 +67,7 @@ void Desktop::setScreenDpi(int dpi) {
 void Desktop::setMonitorDpi(HMONITOR monitor, int dpi) {
     checkDpi(dpi);
     State& state = *state_;
-    auto found = std::find_if(state.monitors.begin(), state.monitors.end(),
-                              [monitor](const MonitorState& m) { return m.handle == monitor; });
-    if (found == state.monitors.end())
-        throw std::invalid_argument("simdesk: setMonitorDpi: no such monitor");
-    MonitorState& changed = *found;
+    MonitorState& changed = knownMonitor(state, monitor, "setMonitorDpi");
     if (changed.dpi == dpi) return;
     const std::vector<HWND> windows = state.zOrder;
     for (HWND handle : windows) {  // each notes the DPI it had

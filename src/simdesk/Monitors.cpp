@@ -55,14 +55,6 @@ void checkArrangement(const std::vector<MonitorState>& monitors) {
     }
 }
 
-MonitorState& knownMonitor(State& state, HMONITOR handle, const char* call) {
-    for (MonitorState& monitor : state.monitors) {
-        if (monitor.handle == handle) return monitor;
-    }
-    throw std::invalid_argument(std::string("simdesk: Desktop::") + call +
-                                " was given no monitor of this desktop");
-}
-
 HMONITOR nextHandle(State& state) {
     return reinterpret_cast<HMONITOR>(++state.monitorSerial);
 }
@@ -86,6 +78,14 @@ const MonitorState* findMonitor(const State& state, HMONITOR handle) {
         if (monitor.handle == handle) return &monitor;
     }
     return nullptr;
+}
+
+MonitorState& knownMonitor(State& state, HMONITOR handle, const char* call) {
+    for (MonitorState& monitor : state.monitors) {
+        if (monitor.handle == handle) return monitor;
+    }
+    throw std::invalid_argument(std::string("simdesk: Desktop::") + call +
+                                " was given no monitor of this desktop");
 }
 
 const MonitorState* monitorFromRect(const State& state, const RECT& rect, DWORD flags) {
@@ -217,12 +217,7 @@ BOOL WINAPI EnumDisplayMonitors(HDC hdc, const RECT* lprcClip, MONITORENUMPROC l
     // leaves out the monitors it does not meet.
     for (const simdesk::MonitorState& monitor : monitors) {
         RECT rect = monitor.rect;
-        if (lprcClip != nullptr) {
-            const RECT shared{
-                std::max(rect.left, lprcClip->left), std::max(rect.top, lprcClip->top),
-                std::min(rect.right, lprcClip->right), std::min(rect.bottom, lprcClip->bottom)};
-            if (shared.left >= shared.right || shared.top >= shared.bottom) continue;
-        }
+        if (lprcClip != nullptr && simdesk::overlap(rect, *lprcClip) == 0) continue;
         if (!lpfnEnum(monitor.handle, nullptr, &rect, dwData)) break;
     }
     return TRUE;
