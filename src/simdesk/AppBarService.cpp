@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "simdesk/RectDistance.h"
+
 namespace simdesk {
 namespace {
 
@@ -51,21 +53,6 @@ void cutOnEdge(RECT& room, UINT edge, const RECT& bar) {
 
 UINT_PTR fromHandle(HWND window) {
     return reinterpret_cast<UINT_PTR>(window);
-}
-
-long long overlap(const RECT& a, const RECT& b) {
-    const long long width = std::min(a.right, b.right) - std::max(a.left, b.left);
-    const long long height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-    return width > 0 && height > 0 ? width * height : 0;
-}
-
-// How far a rectangle lies from a monitor: 0 when they touch or overlap.
-long long distance(const RECT& rect, const RECT& monitor) {
-    const long long dx = std::max<long long>(
-        {0, static_cast<long long>(monitor.left) - rect.right + 1, rect.left - monitor.right + 1});
-    const long long dy = std::max<long long>(
-        {0, static_cast<long long>(monitor.top) - rect.bottom + 1, rect.top - monitor.bottom + 1});
-    return dx * dx + dy * dy;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "simdesk/DesktopState.h"
+#include "simdesk/RectDistance.h"
 
 namespace simdesk {
 
@@ -13,23 +14,6 @@ namespace {
 
 // The screen's colour depth, as WM_DISPLAYCHANGE reports it.
 constexpr WPARAM kBitsPerPixel = 32;
-
-long long overlap(const RECT& a, const RECT& b) {
-    const long long width = std::min(a.right, b.right) - std::max(a.left, b.left);
-    const long long height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-    return width > 0 && height > 0 ? width * height : 0;
-}
-
-// The squared distance between a rectangle and a monitor: 0 when they touch or overlap.
-long long distance(const RECT& rect, const RECT& monitor) {
-    const long long dx =
-        std::max<long long>({0, static_cast<long long>(monitor.left) - rect.right + 1,
-                             static_cast<long long>(rect.left) - monitor.right + 1});
-    const long long dy =
-        std::max<long long>({0, static_cast<long long>(monitor.top) - rect.bottom + 1,
-                             static_cast<long long>(rect.top) - monitor.bottom + 1});
-    return dx * dx + dy * dy;
-}
 
 std::string deviceName(HMONITOR handle) {
     char name[CCHDEVICENAME];
