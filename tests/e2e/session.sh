@@ -116,6 +116,21 @@ copy_prefix() {  # from to
         xargs -0r cp -a --remove-destination --parents -t "$to")
 }
 
+# Runs a command in a work folder of its own, E2E_ROOT/NAME, with its own copy of the prefix:
+# E2E_WORK and E2E_PREFIX name them from then on. In a subshell, so that its session has ended
+# (its EXIT trap) before the copy goes; a failed run's copy stays to be looked at.
+in_prefix_copy() {  # name command...
+    local name=$1
+    shift
+    export E2E_WORK="$E2E_ROOT/$name"
+    rm -rf "$E2E_WORK"
+    mkdir -p "$E2E_WORK"
+    copy_prefix "$E2E_PREFIX" "$E2E_WORK/prefix"
+    export E2E_PREFIX="$E2E_WORK/prefix"
+    ("$@")
+    rm -rf "$E2E_PREFIX"
+}
+
 # Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards), with the
 # arguments given (/remember).
 launch_program() {
