@@ -12,8 +12,7 @@ read_accessible() {  # caption
     local helper
     helper=$(accessible_helper)
     [ -f "$helper" ] || fail "no $helper: build the mingw-i686 preset"
-    (cd "$(dirname "$helper")" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
-        "$(basename "$helper")" "$1") >"$E2E_WORK/helper.log" 2>&1
+    in_desktop "$helper" "$1" >"$E2E_WORK/helper.log" 2>&1
     # Explorer starts it and returns; it prints its lines and ends.
     local deadline=$(($(now_ms) + 15000))
     until [ -z "$(wine_pids read_accessible.exe)" ] && grep -q "^$1: " "$E2E_WORK/helper.log"; do

@@ -71,8 +71,7 @@ case_reveal_key_taken() {
     wine_env
     start_display
     trap 'end_session_after hold_hotkey.exe' EXIT
-    (cd "$E2E_HELPERS" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
-        hold_hotkey.exe) >>"$E2E_WORK/wine.log" 2>&1 &
+    in_desktop "$helper" >>"$E2E_WORK/wine.log" 2>&1 &
     expect_within 30000 "the other program holding Win+Shift+B" 50,690=blue
     COLOUR[desktop]=$(pixel 10 $((SCREEN_H - 10)))
     launch_program

@@ -108,8 +108,7 @@ case_dpi_message() {
     start_session
     save_screenshot open-right-96
     # In the bar's virtual desktop, where its window is to be found.
-    (cd "$(dirname "$helper")" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
-        "$(basename "$helper")" 144) >"$E2E_WORK/helper.log" 2>&1
+    in_desktop "$helper" 144 >"$E2E_WORK/helper.log" 2>&1
     # Explorer starts it and returns; it reports once it has posted.
     local deadline=$(($(now_ms) + 10000))
     until grep -q '^posted WM_DPICHANGED 144' "$E2E_WORK/helper.log"; do

@@ -28,8 +28,7 @@ case_display_change() {
     local open hidden
     mapfile -t open < <(small_look 749=desktop 750=light 751=white 752=black 799=black)
     mapfile -t hidden < <(small_look 749=desktop 797=desktop 798=light 799=white)
-    (cd "$(dirname "$probe")" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
-        "$(basename "$probe")" 3 800x600) >"$E2E_WORK/probe.log" 2>&1 &
+    in_desktop "$probe" 3 800x600 >"$E2E_WORK/probe.log" 2>&1 &
     expect_within 10000 "the bar open on the right edge of the 800 by 600 screen" "${open[@]}"
     log "probe: $(tr '\r\n' '  ' <"$E2E_WORK/probe.log")"
     grep -q '^display 800x600' "$E2E_WORK/probe.log" || fail "Wine sent no WM_DISPLAYCHANGE"

@@ -20,8 +20,7 @@ start_beside_toolbar() {
     wine_env
     start_display
     trap 'end_session_after other_toolbar.exe' EXIT
-    (cd "$E2E_HELPERS" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
-        other_toolbar.exe) >>"$E2E_WORK/wine.log" 2>&1 &
+    in_desktop "$helper" >>"$E2E_WORK/wine.log" 2>&1 &
     expect_within 30000 "the other toolbar on the right edge" 964,400=red 1023,400=red
     COLOUR[desktop]=$(pixel 10 $((SCREEN_H - 10)))
     launch_program

@@ -131,13 +131,18 @@ in_prefix_copy() {  # name command...
     rm -rf "$E2E_PREFIX"
 }
 
-# Starts Slidock.exe in the virtual desktop (made on first use, joined afterwards), with the
-# arguments given (/remember).
+# Runs a Windows program from its own folder in the suite's virtual desktop (made on first use,
+# joined afterwards), with the arguments given. Explorer starts it and returns.
+in_desktop() {  # exe arguments...
+    local exe=$1
+    shift
+    (cd "$(dirname "$exe")" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
+        "$(basename "$exe")" "$@")
+}
+
+# Starts Slidock.exe in the virtual desktop with the arguments given (/remember).
 launch_program() {
-    local dir
-    dir=$(dirname "$SLIDOCK_EXE")
-    (cd "$dir" && exec wine explorer "/desktop=$DESKTOP_NAME,${SCREEN_W}x${SCREEN_H}" \
-        "$(basename "$SLIDOCK_EXE")" "$@") >>"$E2E_WORK/wine.log" 2>&1 &
+    in_desktop "$SLIDOCK_EXE" "$@" >>"$E2E_WORK/wine.log" 2>&1 &
 }
 
 # The program's settings folder in the prefix (%APPDATA%\Slidock), for each user it has.
